@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace FullText {
+
+inline constexpr char32_t ZeroWidthNonJoiner = U'\u200c';
+
+/// The front edge n-grams of one word in UTF-8, shortest first; never empty.
+using Grams = std::vector<std::string>;
+
+/// Turns a text into what the index holds, the same way for documents and queries. Safe to share between threads.
+class PersianEdgeNGramAnalyzer {
+public:
+    PersianEdgeNGramAnalyzer(size_t minGram, size_t maxGram) : _minGram(minGram), _maxGram(maxGram) {}
+
+    /// The text's words in order, without stop words and without words whose stem is too short for an n-gram.
+    std::vector<Grams> Analyze(std::string_view text) const;
+
+    /// Lower case, and one spelling for the letters that Persian and Arabic keyboards write differently.
+    static std::u32string Normalize(std::u32string_view word);
+
+    /// Takes the plural, comparative and adjective endings off a normalised word.
+    static std::u32string_view Stem(std::u32string_view word);
+
+private:
+    size_t _minGram;
+    size_t _maxGram;
+};
+
+} // namespace FullText
