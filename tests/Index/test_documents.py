@@ -1,0 +1,81 @@
+"""Checks which documents tools/index finds in small packs."""
+
+import json
+import tempfile
+import unittest
+from pathlib import Path
+
+from documents import documents_of
+from sources import Sources
+
+
+def slot(title, published=True, indexed=True, **item):
+    return {"hasPublished": published, "hasSearchIndex": indexed, "content": {"title": title, **item}}
+
+
+class Documents(unittest.TestCase):
+    def found_in(self, files):
+        """For each document: type, name, index, title, parent title, searched title and searched text."""
+        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for name, value in files.items():
+            (root / name).parent.mkdir(exist_ok=True)
+            (root / name).write_text(value if isinstance(value, str) else json.dumps(value), encoding="utf-8")
+        keys = [f"document-{key}" for key in ("type", "name", "index", "title", "holder")] + ["content-title", "content"]
+        return [tuple(document.fields()[key] for key in keys) for document in documents_of(Sources(root))]
+
+    def test_a_chapter_gives_one_document_for_each_anchor(self):
+        page = """<head><title>Tab</title><style>p {}</style></head>
+            <section id="0"><h1>Oil</h1><nav><a href="#1">Level</a></nav><p>Why</p></section>
+            <h2 id="1">The <b>level</b></h2><h3>Cold</h3><table id="t"><td>dip<b>stick</b></td><td>&lt;max</td></table>"""
+        care = {"title": "Care", "contents": [slot("Engine oil", kind="html", name="oil")]}
+        self.assertEqual(
+            self.found_in({"Holders/care.json": care, "Holders/again.json": care, "Catalogue/oil.html": page}),
+            [
+                ("ManualBook", "oil", "0", "Engine oil", "Care", "Engine oil\nOil", "Why"),
+                ("ManualBook", "oil", "1", "The level", "Engine oil", "The level", "Cold dipstick <max"),
+            ],
+        )
+
+    def test_an_item_is_numbered_among_the_shown_ones(self):
+        contents = [slot("Draft", published=False), {}, slot("Plain", indexed=False), {"hasSearchIndex": True, "contentAsset": "lock"}]
+        files = {
+            "Holders/doors.json": {"title": "Doors", "description": "Five", "contents": contents},
+            "Items/lock.json": {"title": "Lock", "description": "Child lock"},
+        }
+        self.assertEqual(
+            self.found_in(files),
+            [
+                ("ContentList", "doors", "0", "Doors", "", "Doors", "Five"),
+                ("ContentList", "doors", "1", "Lock", "Doors", "Lock", "Child lock"),
+            ],
+        )
+
+    def test_hidden_content_and_scene_maps_are_left_out(self):
+        chapter = {"kind": "html", "name": "secret"}
+        holders = {
+            "unpublished": {"hasPublished": False, "contents": [slot("A"), slot("B", **chapter)]},
+            "unindexed": {"hasSearchIndex": False, "contents": [slot("C")]},
+            "scene": {"contentType": "NormalHotspot", "contents": [slot("D")]},
+            "section": {"title": "E", "contents": [slot("F", published=False, **chapter)]},
+        }
+        files = {f"Holders/{name}.json": holder for name, holder in holders.items()}
+        self.assertEqual(self.found_in(files | {"Catalogue/secret.html": '<p id="0">Secret</p>'}), [])
+
+    def test_a_lamp_leads_to_the_map_that_shows_it(self):
+        lamps = slot(None, kind="hotspot", hotspot="Maps/Lamps.qml", hasContent=True, content=slot("Colours"))
+        files = {
+            "Holders/lamps.json": {"title": "Lamps", "contentType": "UiHotspot", "contents": [lamps]},
+            "Holders/oil.json": {"title": "Oil", "contents": [slot("Oil", kind="cluster", status="Red", cause="Low")]},
+            "Maps/Lamps.qml": 'Lamp { content: "oil" }',
+        }
+        self.assertEqual(
+            self.found_in(files),
+            [
+                ("DashboardDisplay", "lamps", "0", "Lamps", "", "Lamps", "Colours"),
+                ("DashboardDisplay", "lamps", "0", "Oil", "Lamps", "Oil", "Red\nLow"),
+            ],
+        )
+
+
+if __name__ == "__main__":
+    unittest.main()
