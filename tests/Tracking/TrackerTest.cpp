@@ -1,0 +1,175 @@
+#include "Tracking/Tracker.h"
+
+#include "Tracking/DepthMap.h"
+
+#include <QFile>
+#include <QLineF>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using namespace Tracking;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+const Lens Camera = Lens::WithFieldOfView({400, 300});
+const Box Everything{{-1, -1, -1}, {1, 1, 1}};
+constexpr int Plain = 0;
+
+/// A wall with a smaller panel in front of it, so that there is parallax and occlusion.
+const Mesh Object{{{-.5f, -.4f, 0},
+                   {.5f, -.4f, 0},
+                   {.5f, .4f, 0},
+                   {-.5f, .4f, 0},
+                   {-.3f, -.2f, .15f},
+                   {.1f, -.2f, .15f},
+                   {.1f, .1f, .15f},
+                   {-.3f, .1f, .15f}},
+                  {{4, 5, 6}, {4, 6, 7}, {0, 1, 2}, {0, 2, 3}}};
+
+Pose From(float yaw, float pitch = 0, float distance = 1.2f, float roll = 0)
+{
+    Pose pose;
+    pose.translate(0, 0, -distance);
+    pose.rotate(roll, 0, 0, 1);
+    pose.rotate(pitch, 1, 0, 0);
+    pose.rotate(yaw, 0, 1, 0);
+    return pose;
+}
+
+/// The object covered in tiles whose greys depend on `pattern`.
+QImage Photograph(int pattern, const Pose& pose, float light = 1, int noise = 0)
+{
+    const Lens lens = Lens::WithFieldOfView(Camera.size * 2);
+    const DepthMap depth(Object, pose, lens);
+    const Pose toModel = pose.inverted();
+    std::minstd_rand random(qHash(pose(0, 0)));
+    QImage picture(lens.size, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            int grey = 120;
+            if (pattern != Plain && depth.TriangleAt(x, y) != DepthMap::None) {
+                const QVector3D tile = toModel.map(lens.Unproject(QPointF(x, y), depth.DepthAt(x, y))) * 25;
+                grey = 20 + qHash(qRound(tile.x()) + 100 * qRound(tile.y()) + 10000 * pattern) % 200;
+            }
+            grey = grey * light + random() % (noise + 1);
+            reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = qRgb(grey, grey, grey);
+        }
+    }
+    return picture.scaled(Camera.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+Target Learn(int pattern, const Box& region = Everything)
+{
+    std::vector<PosedPicture> pictures;
+    for (float yaw : {-25, 0, 25})
+        pictures.push_back({Photograph(pattern, From(yaw)), Camera, From(yaw)});
+    return Target::Make(pictures, Object, region);
+}
+
+double WorstPixelError(const Pose& measured, const Pose& truth)
+{
+    double worst = 0;
+    for (QVector3D vertex : Object.vertices)
+        worst =
+            std::max(worst, QLineF(Camera.Project(measured.map(vertex)), Camera.Project(truth.map(vertex))).length());
+    return worst;
+}
+
+/// Shows one picture for each digit, of that pattern, and spells out the targets reported.
+std::string Watch(Tracker& tracker, const std::string& patterns)
+{
+    std::string seen;
+    for (char pattern : patterns) {
+        const auto observation = tracker.Process(Photograph(pattern - '0', From(10, 5)), Camera);
+        seen += observation ? '0' + observation->target : '-';
+    }
+    return seen;
+}
+
+TEST(Tracker, FollowsWithoutDriftInOtherLightAndAcrossAJolt)
+{
+    Tracker tracker;
+    tracker.Add(1, Learn(1));
+    for (int frame = 0; frame < 60; ++frame) {
+        const float jolt = frame < 40 ? 0 : 70;
+        const Pose pose = From(frame - 32, 12 * std::sin(frame / 8.f), 1.1f + frame * 0.005f, frame / 2.f + jolt);
+        const auto observation = tracker.Process(Photograph(1, pose, 0.5f, 20), Camera);
+        if (frame == 0)
+            continue;
+        ASSERT_TRUE(observation) << "frame " << frame;
+        EXPECT_LT(WorstPixelError(observation->pose, pose), 2) << "frame " << frame;
+    }
+}
+
+TEST(Tracker, TellsTargetsApartAndIgnoresGlimpsesShortGapsAndLookalikes)
+{
+    Tracker tracker;
+    tracker.Add(1, Learn(1));
+    tracker.Add(2, Learn(2));
+    EXPECT_EQ(Watch(tracker, "01020333"), "--------");
+    EXPECT_EQ(Watch(tracker, "110011000"), "-1111111-");
+    EXPECT_EQ(Watch(tracker, "2211111"), "-222--1");
+}
+
+TEST(Tracker, DropsADisabledOrRemovedTarget)
+{
+    Tracker tracker;
+    tracker.Add(1, Learn(1));
+    EXPECT_EQ(Watch(tracker, "11"), "-1");
+    tracker.SetEnabled(1, false);
+    EXPECT_EQ(Watch(tracker, "111"), "---");
+    tracker.SetEnabled(1, true);
+    EXPECT_EQ(Watch(tracker, "11"), "-1");
+    tracker.Remove(1);
+    EXPECT_EQ(Watch(tracker, "111"), "---");
+}
+
+TEST(Tracker, SurvivesPicturesOfChangingAndTinySizes)
+{
+    Tracker tracker;
+    tracker.Add(1, Learn(1));
+    Watch(tracker, "11");
+    const QImage picture = Photograph(1, From(10, 5));
+    for (QSize size : {QSize(1, 1), QSize(640, 3), QSize(41, 41), QSize(41, 41), QSize(480, 360)})
+        tracker.Process(picture.scaled(size), Lens::WithFieldOfView(size));
+    EXPECT_THAT(Watch(tracker, "11"), testing::EndsWith("1"));
+}
+
+TEST(Target, LearnsOnlyDetailedSurfaceInsideItsRegion)
+{
+    const Target panel = Learn(1, {{-1, -1, 0.1f}, {1, 1, 1}});
+    for (QVector3D corner : panel.views.at(0).corners)
+        EXPECT_NEAR(corner.z(), 0.15, 0.002);
+    EXPECT_THAT([] { Learn(Plain); }, ThrowsMessage<std::runtime_error>(HasSubstr("surface detail")));
+}
+
+TEST(Target, WorksAfterSavingAndIsRefusedWhenDamaged)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("object.target");
+    const auto refusal = ThrowsMessage<std::runtime_error>(HasSubstr("object.target"));
+    EXPECT_THAT([&] { Target::Load(path); }, refusal);
+
+    Learn(1).Save(path);
+    Tracker tracker;
+    tracker.Add(1, Target::Load(path));
+    EXPECT_EQ(Watch(tracker, "11"), "-1");
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    const QByteArray whole = file.readAll();
+    QByteArray flipped = whole;
+    flipped[whole.size() - 2] ^= 1;
+    for (const QByteArray& bytes : {flipped, whole.left(whole.size() / 2), whole.left(25), QByteArray("text")}) {
+        file.resize(0);
+        file.write(bytes);
+        EXPECT_THAT([&] { Target::Load(path); }, refusal);
+    }
+}
+
+} // namespace

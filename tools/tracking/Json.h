@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Tracking/Geometry.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace TrackingTool {
+
+/// Throws the message as an error.
+[[noreturn]] void Fail(const QString& message);
+
+QByteArray ReadFile(const QString& path);
+QJsonObject ReadJson(const QString& path);
+void WriteJson(const QString& path, const QJsonObject& object);
+
+/// The named field, which must be there.
+QJsonValue Field(const QJsonValue& object, const QString& name);
+
+QVector3D ToVector(const QJsonValue& value);
+QSize ToSize(const QJsonValue& value);
+Tracking::Box ToBox(const QJsonValue& value);
+
+/// A pose is written as the camera's "position" and "rotation" (w, x, y, z) in the model's space.
+Tracking::Pose ToPose(const QJsonValue& value);
+QJsonObject ToJson(const Tracking::Pose& pose);
+
+} // namespace TrackingTool
