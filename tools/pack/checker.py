@@ -19,7 +19,7 @@ UNDRAWN_ELEMENTS = ("clipPath", "filter", "mask", "pattern")
 
 def made_elsewhere(name):
     """Whether a file belongs to one of the other tools, whose outputs have no source of the same name."""
-    return name.startswith(("Car/", "Chatbot/", "SearchData/", "Targets/")) and not name.endswith(".html")
+    return name.startswith(("Car/", "SearchData/", "Targets/")) and not name.endswith(".html")
 
 
 def check_paths(place, value):

@@ -37,12 +37,21 @@ def encode(pipeline, folder, output):
 
 
 def speak(text, folder):
-    """Writes speech.wav and returns its length in seconds."""
+    """Writes speech.wav."""
     run(["espeak-ng", "-v", "fa", "-b", "1", "-s", str(WORDS_PER_MINUTE), "-w", "speech.wav", "--stdin"], folder, text)
     if not (folder / "speech.wav").exists():
         raise MediaError("there is nothing to say")
+
+
+def pad_speech(seconds, folder):
+    """Lengthens speech.wav with silence, so that a player finds sound wherever it seeks in the picture."""
     with wave.open(str(folder / "speech.wav")) as sound:
-        return sound.getnframes() / sound.getframerate()
+        layout, samples = sound.getparams(), sound.readframes(sound.getnframes())
+    if (spoken := layout.nframes / layout.framerate) > seconds:
+        raise MediaError(f"the narration takes {spoken:.1f} s and the picture only {seconds:g} s")
+    with wave.open(str(folder / "speech.wav"), "wb") as sound:
+        sound.setparams(layout)
+        sound.writeframes(samples.ljust(int(seconds * layout.framerate) * layout.sampwidth, b"\0"))
 
 
 def draw_frames(animation, folder):
@@ -69,8 +78,8 @@ def make_video(drawing, narration, output):
         folder = Path(scratch)
         pipeline = f"{PICTURE} ! queue ! webmmux name=mux"
         if narration:
-            if (seconds := speak(narration, folder)) > animation.seconds:
-                raise MediaError(f"the narration takes {seconds:.1f} s and the picture only {animation.seconds:g} s")
+            speak(narration, folder)
+            pad_speech(animation.seconds, folder)
             pipeline = f"{SOUND} ! queue ! mux. {pipeline}"
         draw_frames(animation, folder)
         encode(pipeline, folder, output)
