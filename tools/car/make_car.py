@@ -1,0 +1,44 @@
+"""Makes the sample car: car.gltf and its textures, in the folder given."""
+
+import sys
+from pathlib import Path
+
+import body
+import cabin
+import engine
+import gltf
+import shade
+import wheel
+from atlas import Atlas, render
+
+TRIANGLE_LIMIT = 80_000
+
+# A soft patch under the whole car and a darker one under each tyre; the square covers 3.2 by 5.6 metres.
+GROUND_SHADOW = """<filter id="wide" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="5 3"/></filter>
+<filter id="close" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="1.6 1.2"/></filter>
+<rect x="19" y="11" width="62" height="78" rx="10" opacity=".92" filter="url(#wide)"/>
+<path d="M20 22h10v10H20zM70 22h10v10H70zM20 69h10v10H20zM70 69h10v10H70z" filter="url(#close)"/>"""
+
+
+def main(folder):
+    textures = folder / "textures"
+    textures.mkdir(parents=True, exist_ok=True)
+    sheets = [Atlas("body", 2048), Atlas("cabin", 2048), Atlas("engine", 2048)]
+    shell, tyre = body.build(sheets[0]), wheel.build(sheets[0])
+    inside, bay = cabin.build(sheets[1]), engine.build(sheets[2])
+    shade.bake([inside, *bay, *(part for part in shell if part.name == "lining")])
+
+    parts = [*shell, tyre, inside, *bay]
+    triangles = sum(len(part.indices) // 3 * (len(part.copies) or 1) for part in parts)
+    if triangles > TRIANGLE_LIMIT:
+        sys.exit(f"The car has {triangles} triangles; the limit is {TRIANGLE_LIMIT}.")
+
+    for sheet in sheets:
+        sheet.write(textures)
+    render(GROUND_SHADOW, 100, 256, textures / "shadow.png")
+    gltf.write(parts, folder / "car.gltf")
+    print(f"The car has {triangles} triangles.")
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]))
