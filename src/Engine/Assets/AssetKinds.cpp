@@ -1,0 +1,32 @@
+#include "Engine/Assets/AssetKinds.h"
+
+#include <QImageReader>
+#include <QQmlComponent>
+
+namespace Engine {
+
+std::shared_ptr<TemplateAsset> TemplateAsset::Read(Assets& assets, const QString& key)
+{
+    auto asset = std::make_shared<TemplateAsset>();
+    asset->source = assets.findChild<QQmlComponent*>(key, Qt::FindDirectChildrenOnly);
+    if (!asset->source) {
+        asset->source = new QQmlComponent(&assets.Qml(), QUrl::fromLocalFile(assets.PathOf(key)), &assets);
+        asset->source->setObjectName(key);
+    }
+    if (!asset->source->isReady())
+        throw Error(asset->source->errorString().trimmed());
+    return asset;
+}
+
+std::shared_ptr<TextureAsset> TextureAsset::Read(const Assets& assets, const QString& key)
+{
+    QImageReader reader(assets.PathOf(key));
+    auto asset = std::make_shared<TextureAsset>();
+    // Textures count their rows from the bottom.
+    asset->image = reader.read().convertToFormat(QImage::Format_RGBA8888).mirrored();
+    if (asset->image.isNull())
+        throw Error(QString("Cannot read the texture '%1': %2").arg(key, reader.errorString()));
+    return asset;
+}
+
+} // namespace Engine
