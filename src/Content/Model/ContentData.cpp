@@ -1,0 +1,132 @@
+#include "Content/Loading/Record.h"
+#include "Content/Model/ContentKinds.h"
+
+namespace Content {
+namespace {
+
+template <class Addressable>
+std::shared_ptr<Addressable> ReadReference(const Record& record, const QString& field)
+{
+    const QString key = record.Text(field);
+    return key.isEmpty() ? nullptr : std::make_shared<Addressable>(record.Pack(), key);
+}
+
+template <class Kind>
+std::shared_ptr<IContentData> ReadKind(const Record& record, ItemForm form)
+{
+    return std::make_shared<Kind>(record, form);
+}
+
+std::shared_ptr<IContentData> ReadItem(const Record& record, ItemForm form)
+{
+    static const std::map<QString, decltype(&ReadKind<ContentData>)> Kinds{
+        {"", &ReadKind<ContentData>},        {"basic", &ReadKind<ContentData>},
+        {"audio", &ReadKind<AudioContent>},  {"image", &ReadKind<ImageContent>},
+        {"video", &ReadKind<VideoContent>},  {"render", &ReadKind<RenderContent>},
+        {"html", &ReadKind<HtmlContent>},    {"hotspot", &ReadKind<HotspotContent>},
+        {"cluster", &ReadKind<ClusterData>},
+    };
+    const QString name = record.Text("kind");
+    const auto kind = Kinds.find(name);
+    if (kind == Kinds.end())
+        record.Fail("kind", QString("there is no kind '%1'").arg(name));
+    return kind->second(record, form);
+}
+
+} // namespace
+
+ContentData::ContentData(QString name, QString id, QString title, QString description)
+    : _name(std::move(name)), _id(std::move(id)), _title(std::move(title)), _description(std::move(description))
+{}
+
+ContentData::ContentData(const Record& record, ItemForm form)
+    : _name(record.Text(form == ItemForm::Asset ? "contentName" : "name")),
+      _id(record.Text(form == ItemForm::Asset ? "contentID" : "id")), _title(record.Text("title")),
+      _description(record.Text("description")),
+      _position(record.Choice<ContentPosition>("position", {"Left", "Right", "Center"}))
+{
+    if (const auto voiceOver = ReadReference<AudioAddressable>(record, "voiceOver"))
+        PrependClip<AudioClipModel>(voiceOver);
+}
+
+AudioContent::AudioContent(const Record& record, ItemForm form)
+    : ContentData(record, form), _audio(ReadReference<AudioAddressable>(record, "audio"))
+{
+    if (_audio)
+        PrependClip<AudioClipModel>(_audio);
+}
+
+ImageContent::ImageContent(const Record& record, ItemForm form)
+    : ContentData(record, form), _imageAsset(record.File("imageAsset"))
+{
+    if (!_imageAsset.isEmpty())
+        PrependClip<ImageClipModel>(_imageAsset);
+}
+
+VideoContent::VideoContent(const Record& record, ItemForm form)
+    : ContentData(record, form), _videoAsset(record.File("videoAsset"))
+{
+    if (!_videoAsset.isEmpty())
+        PrependClip<VideoClipModel>(_videoAsset);
+}
+
+RenderContent::RenderContent(const Record& record, ItemForm form) : ContentData(record, form)
+{
+    if (const auto clip = record.Child("clip")) {
+        _clip = {clip->Text("asset"), clip->Choice<Content::RenderClip::Type>("type", {"StillImage", "Animation"}),
+                 clip->Flag("loop", true)};
+        PrependClip<RenderClipModel>(*_clip);
+    }
+}
+
+HotspotContent::HotspotContent(const Record& record, ItemForm form)
+    : ContentData(record, form), _hotspot(ReadReference<HotspotAddressable>(record, "hotspot")),
+      _hasContent(record.Flag("hasContent", false))
+{
+    if (const auto slot = record.Child("content"))
+        _content = Content::ContentReference(*slot);
+}
+
+ClusterData::ClusterData(const Record& record, ItemForm form)
+    : ContentData(record, form), _icon(record.File("icon")), _status(record.Text("status")),
+      _cause(record.Text("cause"))
+{
+    if (form == ItemForm::Asset)
+        record.Fail("kind", "a warning lamp is written inline");
+}
+
+HtmlContent::HtmlContent(QString name, QString title, QString id, QString description)
+    : ContentData(std::move(name), std::move(id), std::move(title), std::move(description))
+{}
+
+QString HtmlContent::GetHtmlPath() const
+{
+    const QString page = "Catalogue/" + ContentName() + ".html";
+    const bool hasAnchor = _form == ItemForm::Asset ? !ContentID().isNull() : !ContentID().trimmed().isEmpty();
+    return hasAnchor ? page + '#' + ContentID() : page;
+}
+
+std::shared_ptr<ContentDataAsset> ContentDataAsset::Read(Engine::Assets& assets, const QString& key)
+{
+    // A map's slot can name an item again, so the files may form a ring.
+    static QStringList beingRead;
+    const QString file = "Items/" + key + ".json";
+    if (beingRead.contains(key))
+        throw Engine::Error(file + ": the item contains itself");
+    beingRead.append(key);
+    const Engine::Finally done([] { beingRead.removeLast(); });
+
+    auto asset = std::make_shared<ContentDataAsset>();
+    asset->item = ReadItem(Record::Read(assets, file), ItemForm::Asset);
+    return asset;
+}
+
+ContentReference::ContentReference(const Record& record) : _hasPublished(record.Flag("hasPublished", true))
+{
+    if (const QString key = record.Text("contentAsset"); !key.isNull())
+        _contentAsset = record.Pack().Find<ContentDataAsset>(key);
+    else if (const auto item = record.Child("content"))
+        _content = ReadItem(*item, ItemForm::Inline);
+}
+
+} // namespace Content

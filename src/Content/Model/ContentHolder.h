@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Content/Model/ContentData.h"
+
+namespace Content {
+
+/// What opening a holder from a hotspot leads to: a content page, a nested map or the dashboard display.
+enum class ContentHolderType { Description, NormalHotspot, UiHotspot };
+
+/// A titled group of items.
+class IContentHolder : public IContent {
+public:
+    virtual const std::vector<ContentReference>& Contents() const = 0;
+    virtual ContentHolderType Type() const = 0;
+    virtual bool HasPublished() const = 0;
+
+    /// The item that stands for the holder: that of its first published slot, which may be empty.
+    std::shared_ptr<IContentData> GetFirstContent() const;
+};
+
+/// The holder in `Holders/<key>.json`. Its key is its name, which documents and bookmarks store.
+class ContentHolderAsset : public IContentHolder, public Engine::Asset {
+public:
+    ContentHolderAsset(QString name, const Record& record);
+    static std::shared_ptr<ContentHolderAsset> Read(Engine::Assets& assets, const QString& key);
+
+    QString ContentName() const override { return _name; }
+    QString ContentTitle() const override { return _title; }
+    const std::vector<ContentReference>& Contents() const override { return _contents; }
+    ContentHolderType Type() const override { return _contentType; }
+    bool HasPublished() const override { return _hasPublished; }
+    QString Description() const { return _description; }
+    QUrl Icon() const { return _icon; }
+
+private:
+    QString _name;
+    bool _hasPublished;
+    QString _title;
+    QString _description;
+    QUrl _icon;
+    ContentHolderType _contentType;
+    std::vector<ContentReference> _contents;
+};
+
+/// The list of holders in `Categories/<key>.json`. A holder that cannot be read is logged and left out.
+class ContentCategoryAsset : public Engine::Asset {
+public:
+    static std::shared_ptr<ContentCategoryAsset> Read(Engine::Assets& assets, const QString& key);
+
+    const std::vector<std::shared_ptr<ContentHolderAsset>>& ContentHolders() const { return _contentHolders; }
+
+private:
+    std::vector<std::shared_ptr<ContentHolderAsset>> _contentHolders;
+};
+
+} // namespace Content

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Content/Loading/ContentAddressable.h"
+
+namespace Content {
+
+/// A timeline that is played on the car.
+struct RenderClip {
+    enum class Type { StillImage, Animation };
+
+    /// The timeline's path in the pack.
+    QString asset;
+    Type type = Type::StillImage;
+    bool loop = true;
+};
+
+/// One medium of an item; the media panel hands it to the player of its kind.
+struct IMediaClip {
+    virtual ~IMediaClip() = default;
+};
+
+template <class Medium>
+struct ClipModel : IMediaClip {
+    explicit ClipModel(Medium clip) : Clip(std::move(clip)) {}
+
+    Medium Clip;
+};
+
+struct AudioClipModel : ClipModel<std::shared_ptr<AudioAddressable>> {
+    using ClipModel::ClipModel;
+};
+
+struct ImageClipModel : ClipModel<QUrl> {
+    using ClipModel::ClipModel;
+};
+
+struct VideoClipModel : ClipModel<QUrl> {
+    using ClipModel::ClipModel;
+};
+
+struct RenderClipModel : ClipModel<RenderClip> {
+    using ClipModel::ClipModel;
+};
+
+/// The media of one item: its main medium first, its voice-over last.
+struct MediaClipHolder {
+    std::vector<std::unique_ptr<IMediaClip>> Clips;
+};
+
+} // namespace Content
