@@ -1,0 +1,16 @@
+#include "Shell/Aids/BackBehaviour.h"
+
+namespace Shell {
+
+void BackBehaviour::OnCreated()
+{
+    _backAction = &inputAsset->Find("UI", "Back");
+    _backAction->Enable();
+}
+
+void BackBehaviour::OnEnabled()
+{
+    WhileEnabled(_backAction, &Engine::InputAction::started, &BackBehaviour::Back);
+}
+
+} // namespace Shell

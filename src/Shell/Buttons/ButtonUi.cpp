@@ -1,0 +1,22 @@
+#include "Shell/Buttons/ButtonUi.h"
+
+namespace Shell {
+
+Engine::Button& ClickButtonUi::Button() const
+{
+    return *Engine::Ref<Engine::Button>(_button ? _button : GetComponent<Engine::Button>());
+}
+
+void ClickButtonUi::OnCreated()
+{
+    Engine::Listen(&Button(), &Engine::Button::clicked, this, [this] { OnClick(); });
+}
+
+void ListButtonUi::SetData(const QString& titleText, const QString& subTitleText, const QUrl& iconSprite)
+{
+    icon->SetSource(iconSprite);
+    title->SetText(titleText);
+    subTitle->SetText(subTitleText);
+}
+
+} // namespace Shell
