@@ -97,6 +97,13 @@ void Scenes::Activate(int index)
     scene.root = &root;
 }
 
+void Scenes::LoadNow(int index)
+{
+    Scene& scene = _scenes.at(index);
+    scene.source = std::make_unique<QQmlComponent>(&_engine, scene.description.source);
+    Activate(index);
+}
+
 void Scenes::Unload(int index)
 {
     if (!IsLoaded(index))

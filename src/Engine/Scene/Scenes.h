@@ -43,6 +43,9 @@ public:
     /// Throws when the scene is broken or loaded already.
     void Activate(int index);
 
+    /// Compiles and activates a scene without waiting.
+    void LoadNow(int index);
+
     /// Throws when the scene is not loaded.
     void Unload(int index);
 

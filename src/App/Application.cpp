@@ -1,0 +1,72 @@
+#include "App/Application.h"
+
+#include "Device/Desktop/DesktopPlayback.h"
+#include "Device/Desktop/DesktopProcess.h"
+#include "Device/Desktop/DesktopSettings.h"
+#include "Shell/ShellEnums.h"
+
+#include <QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(EnginePlugin)
+Q_IMPORT_QML_PLUGIN(DevicePlugin)
+Q_IMPORT_QML_PLUGIN(ShellPlugin)
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ScenesPlugin)
+
+namespace App {
+namespace {
+
+using Shell::SceneName;
+
+/// In the order of `SceneName`.
+std::vector<Engine::SceneDescription> SceneList()
+{
+    return {{QUrl("qrc:/qml/Scenes/InitScene.qml"), std::nullopt},
+            {QUrl("qrc:/qml/Scenes/MainMenuScene.qml"), int(SceneName::Init)},
+            {QUrl("qrc:/qml/Scenes/ContentScene.qml"), int(SceneName::MainMenu)},
+            {QUrl("qrc:/qml/Scenes/ContentArScene.qml"), int(SceneName::MainMenu)}};
+}
+
+} // namespace
+
+void Application::Prepare()
+{
+    QCoreApplication::setApplicationName("car-manual");
+}
+
+Application::Application(const Options& options)
+    : _screen(std::make_shared<Device::DesktopScreen>(options.desktop.size)), _stage(*_screen),
+      _assets(options.pack, _qml), _input(*_screen, *_actions), _scenes(_qml, _deviceScope, SceneList())
+{
+    _qml.addImportPath(":/qml");
+    RegisterFacilities(options);
+}
+
+Application::~Application()
+{
+    _screen->removeEventFilter(&_input);
+    _scenes.UnloadAll();
+}
+
+void Application::Start()
+{
+    _scenes.LoadNow(int(SceneName::Init));
+    _screen->show();
+}
+
+void Application::RegisterFacilities(const Options& options)
+{
+    using namespace Device;
+    Engine::Container& scope = *_deviceScope;
+    const DesktopOptions& desktop = options.desktop;
+
+    scope.RegisterInstance<Engine::Scenes>(&_scenes);
+    scope.RegisterInstance<Engine::Assets>(&_assets);
+    scope.RegisterInstance<Engine::InputActions>(_actions);
+    scope.RegisterInstance<IScreen>(_screen);
+    scope.RegisterInstance<IProcess>(std::make_shared<DesktopProcess>(desktop.dataFolder));
+    scope.RegisterInstance<ISettings>(std::make_shared<DesktopSettings>(desktop.dataFolder));
+    scope.Register<IPlayback, DesktopPlayback>(Engine::ServiceLifetime::Transient);
+}
+
+} // namespace App

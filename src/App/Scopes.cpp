@@ -1,0 +1,38 @@
+#include "App/Scopes.h"
+
+#include "Shell/ObjectCreation/ObjectCreators.h"
+#include "Shell/Orientation/SafeAreaController.h"
+
+namespace App {
+namespace {
+
+using enum Engine::ServiceLifetime;
+
+void RegisterObjectCreators(Engine::Container& scope)
+{
+    scope.Register<Shell::ILimitedSceneObjectCreator, Shell::LimitedSizeSceneObjectCreator>(Transient);
+    scope.Register<Shell::ISceneObjectCreator, Shell::SceneObjectCreator>(Transient);
+}
+
+} // namespace
+
+void InitSceneScope::Configure(Engine::Container& scope)
+{
+    scope.Register<Shell::SceneHandler>(Singleton);
+}
+
+void MainSceneScope::Configure(Engine::Container& scope)
+{
+    scope.RegisterInstance<Shell::PageHandler>(pageHandler);
+    scope.Register<Shell::ObjectFactory>(Singleton);
+    RegisterObjectCreators(scope);
+    scope.RegisterEntryPoint<Shell::SafeAreaController>();
+}
+
+void GameSceneScope::Configure(Engine::Container& scope)
+{
+    RegisterObjectCreators(scope);
+    scope.RegisterEntryPoint<Shell::ObjectFactoryConnector>();
+}
+
+} // namespace App

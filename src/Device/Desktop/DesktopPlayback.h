@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Device/Playback.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace Device {
+
+/// Playback through Qt Multimedia. Each clip has a player of its own, so nothing is set up until there is one, and no
+/// state of an earlier clip, such as its error, lingers.
+class DesktopPlayback : public IPlayback {
+public:
+    DesktopPlayback();
+    ~DesktopPlayback() override;
+
+    void SetClip(const QUrl& clip) override;
+    QUrl Clip() const override { return _clip; }
+    void SetVideoOutput(QObject* output) override { _videoOutput = output; }
+
+    void Play() override;
+    void Pause() override;
+    void Stop() override;
+    bool IsPlaying() const override { return _isPlaying; }
+
+    double Time() const override;
+    void SetTime(double seconds) override;
+    double Length() const override;
+
+    bool IsMuted() const override { return _isMuted; }
+    void SetMuted(bool isMuted) override;
+
+private:
+    void Open();
+    void Fail(const QString& reason);
+
+    QUrl _clip;
+    QPointer<QObject> _videoOutput;
+    std::unique_ptr<QAudioOutput> _audio;
+    std::unique_ptr<QMediaPlayer> _player;
+    bool _isPlaying = false;
+    bool _isMuted = false;
+    bool _hasFailed = false;
+};
+
+} // namespace Device

@@ -1,0 +1,93 @@
+#include "Shell/Orientation/OrientationController.h"
+
+#include "Engine/Log.h"
+#include "Engine/Tasks/Waits.h"
+
+namespace Shell {
+
+using Device::ScreenOrientation;
+
+void OrientedOverlay::SetCanvasVisibility(bool isLandscape)
+{
+    if (!portraitCanvas || !landscapeCanvas) {
+        Engine::Log::Error("Set portraitCanvas and landscapeCanvas in inspector");
+        return;
+    }
+    landscapeCanvas->SetActive(isLandscape);
+    portraitCanvas->SetActive(!isLandscape);
+}
+
+void OrientationController::SetOrientation(ScreenOrientation orientation)
+{
+    _targetOrientation = orientation;
+    _lastKnownOrientationIsLandscape.reset();
+    MonitorOrientation(_monitor.Restart());
+}
+
+bool OrientationController::IsOrientationCompatible(ScreenOrientation required) const
+{
+    return required == ScreenOrientation::AutoRotation ||
+           (IsLandscape() ? Device::IsLandscape(required) : Device::IsPortrait(required));
+}
+
+void OrientationController::SetActive(bool isActive)
+{
+    Owner().SetActive(isActive);
+    if (isActive)
+        SetCanvasVisibility(IsLandscape());
+}
+
+void OrientationController::SetLandscapeOrientation()
+{
+    _screen->RequestOrientation(ScreenOrientation::LandscapeLeft);
+}
+
+void OrientationController::SetPortraitOrientation()
+{
+    _screen->RequestOrientation(ScreenOrientation::Portrait);
+}
+
+Engine::Task<> OrientationController::MonitorOrientation(std::stop_token stop)
+{
+    RotateToTargetOrientation();
+    try {
+        for (;;) {
+            HandleOrientationChange();
+            co_await Engine::NextFrame(stop);
+        }
+    } catch (const Engine::Cancelled&) {
+        Engine::Log::Info("Orientation check was cancelled.");
+    }
+}
+
+void OrientationController::HandleOrientationChange()
+{
+    if (_lastKnownOrientationIsLandscape == IsLandscape())
+        return;
+    const bool isCompatible = AdjustOrientation();
+    // Read after the adjustment, which may have turned the screen at once.
+    _lastKnownOrientationIsLandscape = IsLandscape();
+    emit orientationChanged(isCompatible);
+}
+
+bool OrientationController::AdjustOrientation()
+{
+    if (!IsOrientationCompatible(_targetOrientation))
+        RotateToTargetOrientation();
+    return IsOrientationCompatible(_targetOrientation);
+}
+
+void OrientationController::RotateToTargetOrientation()
+{
+    if (autoRotateScreen)
+        _screen->RequestOrientation(_targetOrientation);
+}
+
+void LoadingController::OnEnabled()
+{
+    WhileEnabled(orientationController, &OrientationController::orientationChanged,
+                 &LoadingController::OnChangeOrientation);
+    OnChangeOrientation();
+}
+
+} // namespace Shell

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Device/DeviceEnums.h"
+#include "Engine/Ui/UiObject.h"
+#include "Shell/ShellEnums.h"
+
+#include <QQmlComponent>
+
+namespace Shell {
+
+/// Describes one page: the scenes it may live in, the orientation it needs, and its two variants. A variant with a
+/// template is instantiated on first use; any other is an object of the scene. Variants that name the same template,
+/// or the same object, share one controller.
+class PageConfig : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Shell::PageName pageName MEMBER pageName)
+    Q_PROPERTY(Shell::CombinedSceneName sceneName MEMBER sceneName)
+    Q_PROPERTY(Device::ScreenOrientation requiredOrientation MEMBER requiredOrientation)
+    Q_PROPERTY(QQmlComponent* portraitPageTemplate MEMBER portraitPageTemplate)
+    Q_PROPERTY(Engine::UiObject* portraitPageObject MEMBER portraitPageObject)
+    Q_PROPERTY(QQmlComponent* landscapePageTemplate MEMBER landscapePageTemplate)
+    Q_PROPERTY(Engine::UiObject* landscapePageObject MEMBER landscapePageObject)
+
+public:
+    bool SupportsOrientation(bool isLandscape) const;
+    bool ShouldInstantiate(bool isLandscape) const;
+
+    /// Both log an error and give none for an orientation that the page does not have.
+    QQmlComponent* GetTemplate(bool isLandscape) const;
+    Engine::UiObject* GetObject(bool isLandscape) const;
+
+    PageName pageName = PageName::MainMenu;
+    CombinedSceneName sceneName = CombinedSceneName::None;
+    Device::ScreenOrientation requiredOrientation = Device::ScreenOrientation::AutoRotation;
+
+private:
+    bool RequireOrientation(bool isLandscape) const;
+
+    QQmlComponent* portraitPageTemplate = nullptr;
+    Engine::UiObject* portraitPageObject = nullptr;
+    QQmlComponent* landscapePageTemplate = nullptr;
+    Engine::UiObject* landscapePageObject = nullptr;
+};
+
+} // namespace Shell

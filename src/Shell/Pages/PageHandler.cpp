@@ -1,0 +1,185 @@
+#include "Shell/Pages/PageHandler.h"
+
+#include "Engine/Log.h"
+#include "Engine/Tasks/Waits.h"
+
+namespace Shell {
+namespace {
+
+using Engine::Log;
+
+constexpr double ArEngineSeconds = 10;
+
+} // namespace
+
+Engine::Task<bool> PageHandler::OpenAsync(PageName pageName, std::shared_ptr<PageData> data, bool addToHistory)
+{
+    const PageConfig* config = TryGetPageConfig(pageName);
+    if (!config || IsCurrentPage(pageName) || !co_await CanProceedWithOpening(pageName))
+        co_return false;
+    co_await TransitionToPage(config, addToHistory);
+    UpdateCurrentPageInfo(*config, std::move(data));
+    co_return true;
+}
+
+void PageHandler::Open(PageName pageName, std::shared_ptr<PageData> data, bool addToHistory)
+{
+    OpenAsync(pageName, std::move(data), addToHistory);
+}
+
+void PageHandler::Back()
+{
+    if (_pageHistory.empty())
+        return;
+    const PageName previous = _pageHistory.back();
+    _pageHistory.pop_back();
+    Open(previous, nullptr, false);
+}
+
+void PageHandler::OnCreated()
+{
+    for (const PageConfig* config : pageConfigs) {
+        if (!_pageConfigMap.emplace(config->pageName, config).second)
+            throw Engine::Error(QString("The page '%1' has two configurations.").arg(NameOf(config->pageName)));
+    }
+    Engine::Listen(orientationController, &OrientationController::orientationChanged, this,
+                   &PageHandler::HandleOrientationChange);
+}
+
+void PageHandler::OnStarted()
+{
+    Open(startingPage, nullptr, false);
+}
+
+const PageConfig* PageHandler::TryGetPageConfig(PageName pageName) const
+{
+    if (const auto found = _pageConfigMap.find(pageName); found != _pageConfigMap.end())
+        return found->second;
+    Log::Error(QString("Configuration for page '%1' not found!").arg(NameOf(pageName)));
+    return nullptr;
+}
+
+Engine::Task<bool> PageHandler::CanProceedWithOpening(PageName pageName)
+{
+    if (pageName != PageName::ArMain && pageName != PageName::ArContent)
+        co_return true;
+    co_return co_await InitializePagesDependency();
+}
+
+Engine::Task<bool> PageHandler::InitializePagesDependency()
+{
+    using enum Device::IArEngine::State;
+    if (_arEngine->CurrentState() != Initialized)
+        _arEngine->Initialize();
+
+    const double limit = Engine::Now() + ArEngineSeconds;
+    co_await Engine::WaitUntil([&] { return _arEngine->CurrentState() != Initializing || Engine::Now() >= limit; });
+    if (_arEngine->CurrentState() == Initialized)
+        co_return true;
+    Log::Error(_arEngine->CurrentState() == Initializing ? "The AR engine was not ready in time."
+                                                         : "The AR engine failed to start.");
+    co_return false;
+}
+
+Engine::Task<> PageHandler::TransitionToPage(const PageConfig* config, bool addToHistory)
+{
+    loading->SetActive(true);
+    const Engine::Finally hideOverlay([this] { loading->SetActive(false); });
+    CloseCurrentPage(addToHistory);
+    _isAwaitingPage = true;
+    co_await _sceneHandler->ChangeScene(config->sceneName);
+    co_await Engine::NextFrame();
+}
+
+void PageHandler::UpdateCurrentPageInfo(const PageConfig& config, std::shared_ptr<PageData> data)
+{
+    _currentPageData = std::move(data);
+    _currentPageName = config.pageName;
+    _isAwaitingPage = false;
+    orientationController->SetOrientation(config.requiredOrientation);
+}
+
+void PageHandler::HandleOrientationChange(bool isOrientationCorrect)
+{
+    // Turning the device in mid-transition must not bring back the page that was just left.
+    if (_isAwaitingPage)
+        return;
+
+    if (!isOrientationCorrect) {
+        CloseCurrentPage(false);
+        if (showOrientationPanelIfAutoRotateFails)
+            orientationController->SetActive(true);
+        return;
+    }
+
+    orientationController->SetActive(false);
+    const bool isLandscape = orientationController->IsLandscape();
+    if (!_currentPageController || _currentPageController != _pageControllers[{_currentPageName, isLandscape}]) {
+        CloseCurrentPage(false);
+        LoadCurrentPage(isLandscape);
+    } else if (!_currentPageController->IsOpen()) {
+        OpenCurrentPage();
+    }
+}
+
+void PageHandler::LoadCurrentPage(bool isLandscape)
+{
+    const PageConfig* config = TryGetPageConfig(_currentPageName);
+    if (!config)
+        return;
+    if (!config->SupportsOrientation(isLandscape)) {
+        Log::Warning(QString("Page '%1' doesn't support %2 orientation")
+                         .arg(NameOf(_currentPageName), isLandscape ? "landscape" : "portrait"));
+        return;
+    }
+    _currentPageController = GetPageController(*config, isLandscape);
+    OpenCurrentPage();
+}
+
+void PageHandler::OpenCurrentPage()
+{
+    IPageController* page = _currentPageController;
+    if (!page)
+        return;
+    if (auto* dataPage = dynamic_cast<IPageDataController*>(page); dataPage && _currentPageData)
+        dataPage->Open(_currentPageData);
+    else
+        page->Open();
+    emit pageChanged(page);
+}
+
+void PageHandler::CloseCurrentPage(bool addToHistory)
+{
+    IPageController* page = std::exchange(_currentPageController, nullptr);
+    if (!page)
+        return;
+    if (addToHistory)
+        _pageHistory.push_back(_currentPageName);
+    // A page that fails to close must not leave the user without the next one.
+    Engine::Guarded([page] { page->Close(); });
+}
+
+IPageController* PageHandler::GetPageController(const PageConfig& config, bool isLandscape)
+{
+    Engine::Ref<IPageController>& cached = _pageControllers[{config.pageName, isLandscape}];
+    if (!cached) {
+        const Engine::SceneObject* object = GetPageObject(config, isLandscape);
+        cached = object ? object->GetComponent<IPageController>() : nullptr;
+    }
+    return cached;
+}
+
+Engine::SceneObject* PageHandler::GetPageObject(const PageConfig& config, bool isLandscape)
+{
+    if (!config.ShouldInstantiate(isLandscape))
+        return config.GetObject(isLandscape);
+
+    // Not from a pool: that would hand a closed variant of one page to another page with the same template.
+    QQmlComponent* source = config.GetTemplate(isLandscape);
+    Engine::Ref<Engine::SceneObject>& instance = _pageInstances[{config.pageName, source}];
+    if (!instance)
+        instance = &_objectFactory->Create(source, Owner().Object());
+    return instance;
+}
+
+} // namespace Shell

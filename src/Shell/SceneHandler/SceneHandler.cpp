@@ -1,0 +1,100 @@
+#include "Shell/SceneHandler/SceneHandler.h"
+
+#include "Engine/Log.h"
+#include "Engine/Tasks/Waits.h"
+
+namespace Shell {
+namespace {
+
+using Engine::Log;
+
+constexpr double TransitionSeconds = 10;
+
+bool IsContentScene(SceneName scene)
+{
+    return scene == SceneName::Content || scene == SceneName::ContentAr;
+}
+
+} // namespace
+
+Engine::Task<> SceneHandler::ChangeScene(CombinedSceneName combinedSceneName)
+{
+    if (_isTransitioning) {
+        Log::Warning("Scene transition already in progress.");
+        co_return;
+    }
+    const SceneName target = GetActiveScene(combinedSceneName);
+    if (target == SceneName::None || target == _currentScene)
+        co_return;
+
+    _isTransitioning = true;
+    const Engine::Finally endTransition([this] {
+        _isTransitioning = false;
+        // A transition that fails after its unload leaves the main scene alone on the stage.
+        if (IsContentScene(_currentScene) && _scenes && !_scenes->IsLoaded(int(_currentScene)))
+            _currentScene = SceneName::MainMenu;
+    });
+    const Engine::Deadline deadline(TransitionSeconds);
+    try {
+        if (ShouldUnloadCurrentScene())
+            co_await UnloadScene(_currentScene, deadline.Token());
+        if (ShouldLoadNewScene(target))
+            co_await LoadNewScene(target, deadline.Token());
+        _currentScene = target;
+        emit sceneChanged(target);
+    } catch (const Engine::Cancelled&) {
+        Log::Error(QString("Scene transition to %1 timed out!").arg(NameOf(target)));
+    } catch (const std::exception& error) {
+        Log::Error(QString("Error during scene transition to %1: %2").arg(NameOf(target), Engine::MessageOf(error)));
+    }
+}
+
+Engine::Task<> SceneHandler::UnloadScene(SceneName sceneName, std::stop_token timeoutToken)
+{
+    // Not at once: the request usually comes from a callback of the scene itself.
+    co_await Engine::NextFrame(timeoutToken);
+    _scenes->Unload(int(sceneName));
+    co_await Engine::NextFrame();
+}
+
+std::vector<SceneName> SceneHandler::GetIndividualScenes(CombinedSceneName combinedSceneName) const
+{
+    std::vector<SceneName> candidates;
+    for (const SceneName scene : {SceneName::MainMenu, SceneName::Content, SceneName::ContentAr}) {
+        const bool isAllowed = int(combinedSceneName) & (1 << int(scene));
+        const bool isReachable = _currentScene != SceneName::Init || scene == SceneName::MainMenu;
+        if (isAllowed && isReachable)
+            candidates.push_back(scene);
+    }
+    return candidates;
+}
+
+SceneName SceneHandler::GetActiveScene(CombinedSceneName combinedSceneName) const
+{
+    const auto candidates = GetIndividualScenes(combinedSceneName);
+    if (candidates.empty())
+        return SceneName::None;
+    return std::ranges::count(candidates, _currentScene) ? _currentScene : candidates.front();
+}
+
+bool SceneHandler::ShouldUnloadCurrentScene() const
+{
+    return IsContentScene(_currentScene);
+}
+
+bool SceneHandler::ShouldLoadNewScene(SceneName scene) const
+{
+    return IsContentScene(scene) || (scene == SceneName::MainMenu && _currentScene == SceneName::Init);
+}
+
+Engine::Task<> SceneHandler::LoadNewScene(SceneName newScene, std::stop_token timeoutToken)
+{
+    const int index = int(newScene);
+    _scenes->BeginLoad(index);
+    // Creating a scene blocks, so the loading overlay gets its frame first.
+    co_await Engine::NextFrame(timeoutToken);
+    co_await Engine::WaitUntil([this, index] { return _scenes->IsReady(index); }, timeoutToken);
+    _scenes->Activate(index);
+}
+
+} // namespace Shell

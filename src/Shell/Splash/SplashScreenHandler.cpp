@@ -1,0 +1,85 @@
+#include "Shell/Splash/SplashScreenHandler.h"
+
+#include "Engine/Log.h"
+#include "Engine/Tasks/Waits.h"
+
+namespace Shell {
+namespace {
+
+constexpr auto ShownKey = "IsSplashScreenShown";
+
+/// A damaged clip may neither end nor fail.
+constexpr double StallSeconds = 5;
+
+} // namespace
+
+void SplashScreenHandler::Skip()
+{
+    if (CanSkip())
+        Leave();
+}
+
+void SplashScreenHandler::OnCreated()
+{
+    _isSplashScreenShown = _settings->GetInt(ShownKey) == 1;
+}
+
+void SplashScreenHandler::OnEnabled()
+{
+    WhileEnabled(&videoPlayer->Playback(), &Device::IPlayback::ended, &SplashScreenHandler::ActiveNextScene);
+    WhileEnabled(&videoPlayer->Playback(), &Device::IPlayback::failed, &SplashScreenHandler::Leave);
+}
+
+void SplashScreenHandler::OnStarted()
+{
+    LoadMenuThenPlay();
+}
+
+Engine::Task<> SplashScreenHandler::LoadMenuThenPlay()
+{
+    co_await _sceneHandler->ChangeScene(CombinedSceneName::MainMenu);
+    if (_sceneHandler->CurrentScene() == SceneName::Init) {
+        Engine::Log::Error("The main menu did not load, so the app cannot go on.");
+        _process->Exit(EXIT_FAILURE);
+        co_return;
+    }
+    _isMainMenuLoaded = true;
+    emit canSkipChanged();
+
+    videoContent->SetColor(Qt::white);
+    videoPlayer->Playback().SetClip(clip);
+    videoPlayer->Playback().Play();
+    co_await LeaveIfStalled();
+}
+
+Engine::Task<> SplashScreenHandler::LeaveIfStalled()
+{
+    double last = 0;
+    do {
+        last = videoPlayer->Playback().Time();
+        co_await Engine::Delay(StallSeconds);
+    } while (videoPlayer->Playback().Time() != last);
+    Engine::Log::Error(QString("Cannot play '%1': it does not advance.").arg(clip.toLocalFile()));
+    Leave();
+}
+
+void SplashScreenHandler::ActiveNextScene()
+{
+    Leave();
+    if (_isSplashScreenShown)
+        return;
+    try {
+        _settings->SetInt(ShownKey, 1);
+        _settings->Save();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Error saving the settings: " + Engine::MessageOf(error));
+    }
+}
+
+void SplashScreenHandler::Leave()
+{
+    if (!std::exchange(_isLeaving, true))
+        _sceneHandler->UnloadScene(SceneName::Init, {});
+}
+
+} // namespace Shell
