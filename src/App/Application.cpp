@@ -10,6 +10,8 @@
 Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(DevicePlugin)
 Q_IMPORT_QML_PLUGIN(ShellPlugin)
+Q_IMPORT_QML_PLUGIN(ContentPlugin)
+Q_IMPORT_QML_PLUGIN(ModelScenePlugin)
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ScenesPlugin)
 

@@ -40,7 +40,8 @@ Options Options::Parse(const QStringList& arguments)
     const QCommandLineOption speech("speech-command", "A speech recogniser that prints what it hears.", "CMD");
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("An interactive owner's manual for a car. Esc goes back; Ctrl+R turns the device.");
+    parser.setApplicationDescription(
+        "An interactive owner's manual for a car. Esc goes back; Ctrl+R turns the device.");
     parser.addOptions({help, pack, data, size, camera, speech});
     if (!parser.parse(arguments))
         throw Engine::Error(parser.errorText());

@@ -25,9 +25,7 @@ void ForwardQtMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 
 } // namespace
 
-ConsoleLog::ConsoleLog() : _sink(Print), _previousHandler(qInstallMessageHandler(ForwardQtMessage))
-{
-}
+ConsoleLog::ConsoleLog() : _sink(Print), _previousHandler(qInstallMessageHandler(ForwardQtMessage)) {}
 
 ConsoleLog::~ConsoleLog()
 {
@@ -40,12 +38,9 @@ QString ConsoleLog::Format(LogLevel level, QString text, bool isTerminal)
     text.replace('\n', "\\n");
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
 
-    const std::pair<const char*, const char*> colors[] = {{"<color=cyan>", "\33[36m"},
-                                                          {"<color=yellow>", "\33[33m"},
-                                                          {"<color=orange>", "\33[38;5;208m"},
-                                                          {"<color=green>", "\33[32m"},
-                                                          {"<color=red>", "\33[31m"},
-                                                          {"</color>", "\33[0m"}};
+    const std::pair<const char*, const char*> colors[] = {
+        {"<color=cyan>", "\33[36m"},  {"<color=yellow>", "\33[33m"}, {"<color=orange>", "\33[38;5;208m"},
+        {"<color=green>", "\33[32m"}, {"<color=red>", "\33[31m"},    {"</color>", "\33[0m"}};
     for (const auto& [tag, code] : colors)
         text.replace(tag, isTerminal ? code : "");
 

@@ -35,7 +35,7 @@ public:
 /// re-anchors, is that object unless `rootTransform` is set.
 class PageController : public Engine::Component, public IPageController {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
     Q_PROPERTY(Engine::UiObject* rootTransform MEMBER rootTransform)
 
 public:

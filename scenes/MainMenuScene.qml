@@ -1,0 +1,47 @@
+import QtQuick
+import Engine
+import Device
+import Shell
+import App
+import Scenes
+
+// The scene that stays for the whole run: the pages, and the overlays above them. A content scene shows through it.
+AppCanvas {
+    z: 1
+
+    MainSceneScope {
+        pageHandler: pageHandler
+    }
+
+    UiObject {
+        anchors.fill: parent
+
+        PageHandler {
+            id: pageHandler
+
+            loading: loadingOverlay
+            orientationController: rotateOverlay.controller
+            startingPage: Shell.PageName.MainMenu
+            pageConfigs: [
+                PageConfig {
+                    pageName: Shell.PageName.MainMenu
+                    sceneName: Shell.CombinedSceneName.MainMenu
+                    requiredOrientation: Device.ScreenOrientation.Portrait
+                    portraitPageObject: mainMenu
+                }
+            ]
+        }
+
+        UiObject {
+            id: mainMenu
+
+            active: false
+            PageController {}
+            TouchBlocker { color: Theme.background }
+            Label { anchors.centerIn: parent; text: "راهنمای خودرو"; font.pixelSize: Theme.headlineSize }
+        }
+    }
+
+    RotateDeviceOverlay { id: rotateOverlay; active: false }
+    LoadingOverlay { id: loadingOverlay; active: false; orientationController: rotateOverlay.controller }
+}

@@ -1,0 +1,21 @@
+#include "App/Application.h"
+#include "Device/Desktop/ConsoleLog.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    // A virtual screen sets the platform; every other test needs no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Device::ConsoleLog log;
+    App::Application::Prepare();
+    const QGuiApplication gui(argc, argv);
+    return RUN_ALL_TESTS();
+}
