@@ -1,54 +1,156 @@
 import QtQuick
 import QtQuick3D
+import Content
+import Engine
+import ModelScene
 
-// The sample car. Metres, Y up, the nose towards -Z; tools/car makes the meshes and textures.
-Node {
+// The sample car, with the props that its timelines use. Metres, Y up, the nose towards -Z. tools/car makes the meshes
+// and textures; docs/pack.md lists what the scenes expect of this file.
+WorldObject {
     id: car
 
+    // Degrees open, while no clip is being shown.
     property real bonnetAngle: 0
-    property real doorAngle: 0
 
-    CarMaterial { id: bodyMaterial; sheet: "body" }
-    CarMaterial { id: cabinMaterial; sheet: "cabin" }
-    CarMaterial { id: engineMaterial; sheet: "engine" }
-    CarMaterial {
-        id: glassMaterial
-        sheet: "body"
-        opacity: 0.55
-        sourceBlend: CustomMaterial.SrcAlpha
-        destinationBlend: CustomMaterial.OneMinusSrcAlpha
+    readonly property alias clipCamera: props.camera
+    readonly property alias highlightMaterial: highlight
+    readonly property list<MeshRenderer> renderers: [
+        body.renderer, lining.renderer, glass.renderer, cabin.renderer, engine.renderer, battery.renderer,
+        oilCap.renderer, fuelFlap.renderer, bonnet.renderer, shadow.renderer,
+        frontLeft.renderer, frontRight.renderer, rearLeft.renderer, rearRight.renderer,
+        frontLeft.inner, frontRight.inner, rearLeft.inner, rearRight.inner,
+        wheel1.renderer, wheel2.renderer, wheel3.renderer, wheel4.renderer,
+        wheel1.inner, wheel2.inner, wheel3.inner, wheel4.inner
+    ]
+    readonly property list<TimelineBindingTable> bindingTables: [bindings, props.bindings]
+    readonly property list<Animator> resetAnimators: [
+        poseAnimator, batteryAnimator, oilCapAnimator, props.viewAnimator, props.arrowAnimator, props.markerAnimator,
+        props.cutAnimator
+    ]
+
+    component Door: CarPart {
+        property string place
+        readonly property alias inner: window.renderer
+
+        mesh: `door${place}`
+        material: paint
+        CarPart { id: window; mesh: `window${parent.place}`; material: glazing }
     }
 
-    Model { source: "meshes/body.mesh"; materials: bodyMaterial }
-    Model { source: "meshes/lining.mesh"; materials: bodyMaterial }
-    Model { source: "meshes/glass.mesh"; materials: glassMaterial }
-    Model { source: "meshes/cabin.mesh"; materials: cabinMaterial }
-    Model { source: "meshes/engine.mesh"; materials: engineMaterial }
-    Model { source: "meshes/oilCap.mesh"; materials: engineMaterial; position: Qt.vector3d(0.21, 0.845, -1.4) }
-    Model { source: "meshes/fuelFlap.mesh"; materials: bodyMaterial; position: Qt.vector3d(0.91, 0.825, 1.44) }
-    Model { source: "meshes/bonnet.mesh"; materials: bodyMaterial; position: Qt.vector3d(0, 0.97, -0.9); eulerRotation.x: car.bonnetAngle }
-    Repeater3D {
-        model: ["FrontRight", "FrontLeft", "RearRight", "RearLeft"]
-        Node {
-            Model {
-                position: Qt.vector3d(index % 2 ? -0.88 : 0.88, 0.6, index < 2 ? -0.82 : 0.28)
-                eulerRotation.y: index == 1 ? -car.doorAngle : 0
-                source: `meshes/door${modelData}.mesh`
-                materials: bodyMaterial
-                Model { source: `meshes/window${modelData}.mesh`; materials: glassMaterial }
-            }
-            Model {
-                position: Qt.vector3d(index % 2 ? -0.795 : 0.795, 0.338, index < 2 ? -1.29 : 1.35)
-                eulerRotation.y: index % 2 * 180
-                source: "meshes/wheelFrontRight.mesh"
-                materials: bodyMaterial
-            }
-        }
+    // All four wheels share the meshes of the first.
+    component Wheel: CarPart {
+        readonly property alias inner: brake.renderer
+
+        y: 0.338
+        eulerRotation.y: x < 0 ? 180 : 0
+        mesh: "wheelFrontRight"
+        material: paint
+        CarPart { id: brake; mesh: "brakeFrontRight"; material: brakes }
     }
-    Model {
-        source: "#Rectangle"
+
+    // A hidden car hides no hotspot.
+    component Obstacle: BoxCollider {
+        enabled: body.model.visible
+    }
+
+    // What the timelines move, in degrees, and in metres for the cap's lift.
+    QtObject {
+        id: pose
+
+        property real bonnet
+        property real frontDoor
+        property real rearDoor
+        property real fuelFlap
+        property real oilCapTurn
+        property real oilCapLift
+    }
+
+    CarMaterial { id: paint; sheet: bodySheet }
+    CarMaterial { id: brakes; sheet: bodySheet; cuttable: false }
+    CarMaterial { id: trim; sheet: cabinSheet }
+    CarMaterial { id: machinery; sheet: engineSheet; cuttable: false }
+    CarMaterial { id: glazing; sheet: plainSheet; opacity: 0.55 }
+    CarMaterial { id: highlight; sheet: plainSheet; opacity: 0.45; highlight: 0.8; cuttable: false }
+
+    CarSheet { id: bodySheet; name: "body"; material: paint }
+    CarSheet { id: cabinSheet; name: "cabin"; material: trim }
+    CarSheet { id: engineSheet; name: "engine"; material: machinery }
+    CarSheet { id: plainSheet }
+
+    LazyTextureController {
+        textureGroup: TextureGroup { materialConfigs: [bodySheet.config, cabinSheet.config, engineSheet.config] }
+    }
+
+    CarPart { id: body; mesh: "body"; material: paint }
+    CarPart { id: lining; mesh: "lining"; material: paint }
+    CarPart { id: glass; mesh: "glass"; material: glazing }
+    CarPart { id: cabin; mesh: "cabin"; material: trim }
+    CarPart { id: engine; mesh: "engine"; material: machinery }
+    CarPart { id: battery; mesh: "battery"; material: machinery }
+    CarPart {
+        id: oilCap
+        position: Qt.vector3d(0.21, 0.845 + pose.oilCapLift, -1.4)
+        eulerRotation.y: pose.oilCapTurn
+        mesh: "oilCap"
+        material: machinery
+    }
+    CarPart {
+        id: fuelFlap
+        position: Qt.vector3d(0.91, 0.825, 1.44)
+        eulerRotation.y: pose.fuelFlap
+        mesh: "fuelFlap"
+        material: paint
+    }
+    CarPart {
+        id: bonnet
+        position: Qt.vector3d(0, 0.97, -0.9)
+        eulerRotation.x: props.camera.active ? pose.bonnet : car.bonnetAngle
+        mesh: "bonnet"
+        material: paint
+
+        Obstacle { center: Qt.vector3d(0, -0.09, -0.42); size: Qt.vector3d(1.3, 0.03, 0.6) }
+    }
+
+    Door { id: frontLeft; place: "FrontLeft"; x: -0.88; y: 0.6; z: -0.82; eulerRotation.y: -pose.frontDoor }
+    Door { id: frontRight; place: "FrontRight"; x: 0.88; y: 0.6; z: -0.82 }
+    Door { id: rearLeft; place: "RearLeft"; x: -0.88; y: 0.6; z: 0.28; eulerRotation.y: -pose.rearDoor }
+    Door { id: rearRight; place: "RearRight"; x: 0.88; y: 0.6; z: 0.28 }
+
+    Wheel { id: wheel1; x: -0.795; z: -1.29 }
+    Wheel { id: wheel2; x: 0.795; z: -1.29 }
+    Wheel { id: wheel3; x: -0.795; z: 1.35 }
+    Wheel { id: wheel4; x: 0.795; z: 1.35 }
+
+    CarPart {
+        id: shadow
         eulerRotation.x: -90
         scale: Qt.vector3d(0.032, 0.056, 1)
-        materials: DefaultMaterial { lighting: DefaultMaterial.NoLighting; diffuseMap: Texture { source: "textures/shadow.png" } }
+        model.source: "#Rectangle"
+        material: DefaultMaterial {
+            lighting: DefaultMaterial.NoLighting
+            diffuseMap: Texture { source: "textures/shadow.png" }
+        }
+    }
+
+    // The cabin is one box, since a ray that starts inside a collider does not hit it.
+    Obstacle { center: Qt.vector3d(0, 0.76, 0.56); size: Qt.vector3d(1.56, 1.12, 2.1) }
+    Obstacle { center: Qt.vector3d(0, 0.56, -0.75); size: Qt.vector3d(1.6, 0.72, 0.6) }
+    Obstacle { center: Qt.vector3d(0, 0.44, -1.45); size: Qt.vector3d(1.56, 0.48, 0.8) }
+    Obstacle { center: Qt.vector3d(0, 0.42, -1.95); size: Qt.vector3d(0.9, 0.44, 0.2) }
+    Obstacle { center: Qt.vector3d(0, 0.62, 1.73); size: Qt.vector3d(1.5, 0.84, 0.26) }
+
+    ClipProps { id: props }
+
+    Animator { id: poseAnimator; target: pose }
+    Animator { id: batteryAnimator; target: battery.renderer }
+    Animator { id: oilCapAnimator; target: oilCap.renderer }
+
+    TimelineBindingTable {
+        id: bindings
+        bindingInfos: [
+            AnimationTimelineBindingInfo { trackName: "pose"; bindingObject: poseAnimator },
+            AnimationTimelineBindingInfo { trackName: "battery"; bindingObject: batteryAnimator },
+            AnimationTimelineBindingInfo { trackName: "oil-cap"; bindingObject: oilCapAnimator }
+        ]
     }
 }

@@ -6,7 +6,7 @@ import body_art as art
 from form import (ARCH_RADIUS, AXLES, SILL, WHEEL_RADIUS, from_above, from_ahead, from_corner, from_side, glasshouse,
                   lower_body)
 from geometry import add, gradient, polar, rounded, steps, surface_point, unit, within
-from parts import (ALUMINIUM, CHROME, DARKNESS, GLASS, LIT, PAINT, PIANO_BLACK, PLASTIC, PRINT, RUBBER, Finish, Part)
+from parts import ALUMINIUM, CHROME, DARKNESS, GLASS, LIT, PAINT, PIANO_BLACK, PLASTIC, PRINT, RUBBER, Finish, Part
 from shapes import box, knob, lathe, loft, plate, rectangle, shell, slab, tube, wall
 
 HEADLINER = Finish("#b9b6b0", gloss=0.02)
@@ -223,9 +223,10 @@ class _Builder:
         def on_roof(x, z, lift):
             return _on(glasshouse, (x, 1.0, z), (0, 1, 0), lift)
 
+        above_roof = [lambda p: -glasshouse(p) - 0.004]
         lifts = (-0.012, 0.018, 0.027, 0.028, 0.028, 0.028, 0.028, 0.027, 0.018, -0.012)
-        self.body.add(tube([on_roof(0.50 - 0.012 * z * z, z, lift) for z, lift in zip(steps(0.05, 1.42, 9), lifts)],
-                           0.014, bend=0), ALUMINIUM)
+        rail = [on_roof(0.50 - 0.012 * z * z, z, lift) for z, lift in zip(steps(0.05, 1.42, 9), lifts)]
+        self.body.add(tube(rail, 0.014, bend=0).inside(above_roof), ALUMINIUM)
 
         def spoiler_section(x):
             reach = 1 - 0.75 * (max(abs(x) - 0.42, 0) / 0.16) ** 2
@@ -235,17 +236,17 @@ class _Builder:
                                                            (0, -0.04))]
 
         self.whole.add(loft([spoiler_section(x) for x in
-                             (-0.58, -0.555, -0.51, *steps(-0.44, 0.44, 8), 0.51, 0.555, 0.58)]), PAINT)
+                             (-0.58, -0.555, -0.51, *steps(-0.44, 0.44, 8), 0.51, 0.555, 0.58)]).inside(above_roof), PAINT)
         self.whole.add(box(0.26, 0.014, 0.02, 0.006).moved(*add(on_roof(0, 1.5, 0), (0, -0.031, 0.28))),
                        Finish("#ff3030", glow=0.6))
         fin = box(0.05, 0.12, 0.17, 0.025).bent(lambda x, y, z: (x * (0.7 - 7 * y), y * (0.6 + 5 * z), z))
-        self.whole.add(fin.moved(*on_roof(0, 1.3, 0)), PIANO_BLACK)
+        self.whole.add(fin.moved(*on_roof(0, 1.3, 0)).inside(above_roof), PIANO_BLACK)
 
     def door_fittings(self):
         for row, z in (("Front", 0.10), ("Rear", 1.02)):
             x, y, _ = _on(lower_body, (0, 0.795 + 0.04 * z, z), (1, 0, 0))
             self.paintwork.recess(z, y)
-            self.doors[row].add(box(0.03, 0.03, 0.2, 0.014).turned(x=-2).moved(x + 0.012, y, z), CHROME)
+            self.doors[row].add(box(0.03, 0.03, 0.2, 0.014).turned(x=-2).moved(x + 0.012, y, z), ALUMINIUM)
 
         front = self.doors["Front"]
         housing = box(0.2, 0.12, 0.11, 0.052).bent(lambda x, y, z: (x, y * (1 - x) + 0.06 * x, z + 0.2 * x))

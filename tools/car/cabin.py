@@ -2,6 +2,7 @@
 
 import cabin_art as art
 from body import CABIN_FLOOR, LEATHER
+from form import AXLES, WHEEL_RADIUS
 from geometry import rounded, steps
 from parts import ALUMINIUM, CHROME, PIANO_BLACK, PLASTIC, PRINT, RUBBER, Finish, Part
 from shapes import box, knob, lathe, loft, plate, rectangle, slab, torus, tube
@@ -131,9 +132,8 @@ def _seats(part):
         part.add(back(cushion(0.4, 0.56)), PRINT)
         headrest(back, 0.35)
     part.add(box(1.36, 0.02, 0.44).moved(0, 0.99, 1.64), CARPET)
-    for side in (-1, 1):
-        part.add(box(0.2, 0.62, 0.86, 0.02).moved(side * 0.675, 0.58, 1.37)
-                 .inside([lambda p: min(0.74 - p[1], abs(p[0]) - 0.59, p[2] - 0.955)]), CARPET)
+    wheel_housing = lathe([(0.41, 0), (0.41, 0.2), (0, 0.2)]).turned(y=-90).moved(0.785, WHEEL_RADIUS, AXLES[1])
+    part.add(wheel_housing.inside([lambda p: CABIN_FLOOR - p[1]]).both_sides(), CARPET)
 
 
 def _roof_and_floor(part):

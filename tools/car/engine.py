@@ -59,7 +59,6 @@ def _battery(part):
     part.add(place(knob(0.013, 0.024, 10).moved(0.095, 0.055, 0)), CHROME)
     part.add(tube([(-0.335, 0.815, -1.37), (-0.32, 0.83, -1.3), (-0.36, 0.8, -1.25)], 0.008), Finish("#d02020"))
     part.add(tube([(-0.525, 0.815, -1.385), (-0.58, 0.82, -1.37), (-0.63, 0.79, -1.33)], 0.008), HOSE)
-    _case(part, _lying(-0.47, 0.85, -1.225, 5), art.fuse_box(part.atlas), 0.2, 0.15, 0.14)
 
 
 def _air_intake(part):
@@ -96,6 +95,7 @@ def _structure(part):
     for y, radius, finish in ((0.875, 0.006, ALUMINIUM), (0.845, 0.011, HOSE)):
         part.add(tube([(0.62, y - 0.06, -1.2), (0.45, y, -1.14), (0.1, y + 0.01, -1.135), (-0.12, y - 0.02, -1.14),
                        (-0.16, 0.65, -1.16)], radius), finish)
+    _case(part, _lying(-0.47, 0.85, -1.225, 5), art.fuse_box(part.atlas), 0.2, 0.15, 0.14)
     _case(part, _lying(0.27, 0.83, -1.18), art.control_unit(part.atlas), 0.2, 0.075, 0.12, 0.006)
     part.add(tube([(0.56, 0.7, -1.5), (0.45, 0.72, -1.48), (0.45, 0.68, -1.72), (0.1, 0.66, -1.73), (-0.1, 0.6, -1.72)],
                   0.007), ALUMINIUM)
@@ -103,8 +103,9 @@ def _structure(part):
 
 
 def build(atlas):
-    part, cap = Part("engine", atlas), Part("oilCap", atlas, OIL_CAP)
-    for add_to in (_structure, _engine, _battery, _air_intake, _fluids):
+    part, battery, cap = Part("engine", atlas), Part("battery", atlas), Part("oilCap", atlas, OIL_CAP)
+    for add_to in (_structure, _engine, _air_intake, _fluids):
         add_to(part)
+    _battery(battery)
     _cap(cap, _lying(OIL_CAP[0], OIL_CAP[1] - 0.008, OIL_CAP[2], 8), art.oil_cap(atlas), 0.036, YELLOW)
-    return [part, cap]
+    return [part, battery, cap]

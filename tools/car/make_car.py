@@ -19,16 +19,20 @@ GROUND_SHADOW = """<filter id="wide" x="-1" y="-1" width="3" height="3"><feGauss
 <rect x="19" y="11" width="62" height="78" rx="10" opacity=".92" filter="url(#wide)"/>
 <path d="M20 22h10v10H20zM70 22h10v10H70zM20 69h10v10H20zM70 69h10v10H70z" filter="url(#close)"/>"""
 
+# A pin whose tip is the centre of the picture.
+MARKER = """<path d="M50 50L38 27A14 14 0 1 1 62 27Z" fill="#35d0ba" stroke="#06231f" stroke-width="2"/>
+<circle cx="50" cy="20" r="6" fill="#06231f"/>"""
+
 
 def main(folder):
     textures = folder / "textures"
     textures.mkdir(parents=True, exist_ok=True)
     sheets = [Atlas("body", 2048), Atlas("cabin", 2048), Atlas("engine", 2048)]
-    shell, tyre = body.build(sheets[0]), wheel.build(sheets[0])
+    shell, wheels = body.build(sheets[0]), wheel.build(sheets[0])
     inside, bay = cabin.build(sheets[1]), engine.build(sheets[2])
     shade.bake([inside, *bay, *(part for part in shell if part.name == "lining")])
 
-    parts = [*shell, tyre, inside, *bay]
+    parts = [*shell, *wheels, inside, *bay]
     triangles = sum(len(part.indices) // 3 * (len(part.copies) or 1) for part in parts)
     if triangles > TRIANGLE_LIMIT:
         sys.exit(f"The car has {triangles} triangles; the limit is {TRIANGLE_LIMIT}.")
@@ -36,6 +40,7 @@ def main(folder):
     for sheet in sheets:
         sheet.write(textures)
     render(GROUND_SHADOW, 100, 256, textures / "shadow.png")
+    render(MARKER, 100, 256, textures / "marker.png")
     gltf.write(parts, folder / "car.gltf")
     print(f"The car has {triangles} triangles.")
 

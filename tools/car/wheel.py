@@ -24,9 +24,9 @@ def _spoke(root_angle, tip_angle):
 
 
 def build(atlas):
-    part = Part("wheel", atlas)
+    wheel, brake = Part("wheel", atlas), Part("brake", atlas)
 
-    def add(mesh, finish):
+    def add(mesh, finish, part=wheel):
         part.add(mesh.turned(y=90), finish)
 
     r = WHEEL_RADIUS
@@ -38,7 +38,7 @@ def build(atlas):
     add(lathe(wall, 36).mapped(art.tyre_wall(atlas)), PRINT._replace(gloss=0.12))
     add(lathe([(RIM + 0.004, 0.104), (RIM, 0.113), (RIM - 0.012, 0.109)], 36), MACHINED)
     add(lathe([(RIM - 0.012, 0.109), (RIM - 0.025, 0.0)], 36), GRAPHITE)
-    add(lathe([(RIM - 0.025, 0.0), (0, 0.0)], 36), DARKNESS)
+    add(lathe([(RIM - 0.025, 0.0), (0, 0.0)], 36), DARKNESS, brake)
 
     pair = _spoke(16, 10.5) + _spoke(-16, -10.5)
     add(Mesh.join(pair.turned(z=90 + 72 * i) for i in range(5)), MACHINED)
@@ -50,11 +50,12 @@ def build(atlas):
     add(knob(0.005, 0.03, 6).moved(*polar(0.218, 54), 0.08), ALUMINIUM)
 
     add(lathe([(0.168, 0.02), (0.168, 0.042), (0, 0.042)], 24).mapped(art.brake_disc(atlas)),
-        Finish("#ffffff", 0.5, 0.4))
+        Finish("#ffffff", 0.5, 0.4), brake)
     caliper = [polar(0.115, 152), polar(0.115, 100), polar(0.185, 102), polar(0.198, 126), polar(0.185, 150)]
-    add(slab(caliper, 0.05).moved(0, 0, 0.066), Finish("#f0b429", gloss=0.5))
+    add(slab(caliper, 0.05).moved(0, 0, 0.066), Finish("#f0b429", gloss=0.5), brake)
 
-    part.copies = [(f"wheel{end}{side}", (TRACK * sign, WHEEL_RADIUS, z), turn)
-                   for end, z in zip(("Front", "Rear"), AXLES)
-                   for side, sign, turn in (("Right", 1, 0), ("Left", -1, 180))]
-    return part
+    for part in (wheel, brake):
+        part.copies = [(f"{part.name}{end}{side}", (TRACK * sign, WHEEL_RADIUS, z), turn)
+                       for end, z in zip(("Front", "Rear"), AXLES)
+                       for side, sign, turn in (("Right", 1, 0), ("Left", -1, 180))]
+    return [wheel, brake]

@@ -52,6 +52,11 @@ Assets* Assets::create(QQmlEngine* engine, QJSEngine*)
     return engine->property(EngineProperty).value<Assets*>();
 }
 
+Assets& Assets::Of(const QObject& object)
+{
+    return *create(qmlEngine(&object), nullptr);
+}
+
 bool Assets::StaysInside(const QString& path)
 {
     const bool hasOddCharacter = std::ranges::any_of(path, [](QChar c) { return c == ':' || c == '\\' || c < u' '; });

@@ -81,6 +81,9 @@ public:
     ~Assets() override;
     static Assets* create(QQmlEngine* engine, QJSEngine*);
 
+    /// The pack of the QML engine that made `object`.
+    static Assets& Of(const QObject& object);
+
     QQmlEngine& Qml() const { return _engine; }
 
     /// Whether `path` is relative, names no scheme and has no ".." in it.

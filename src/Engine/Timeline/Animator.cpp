@@ -32,7 +32,7 @@ void Animator::Write(const QString& property, const QVariant& value)
 
 void Animator::WriteDefaultValues()
 {
-    for (const auto& [property, value] : _defaults)
+    for (const auto& [property, value] : std::exchange(_defaults, {}))
         QQmlProperty::write(Target(), property, value);
 }
 

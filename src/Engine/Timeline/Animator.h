@@ -33,6 +33,8 @@ class Animator : public Component {
 public:
     /// Throws when the target has no such property.
     void Write(const QString& property, const QVariant& value);
+
+    /// Restores the written properties and forgets them, so that a later run restores what it finds then.
     void WriteDefaultValues();
 
 private:

@@ -35,7 +35,7 @@ void TextureSlot::SetTexture(std::shared_ptr<TextureAsset> texture)
 void TextureSlot::componentComplete()
 {
     QQuick3DTextureData::componentComplete();
-    SetTexture(_texture);
+    SetTexture(source.isEmpty() ? _texture : Assets::Of(*this).Find<TextureAsset>(source));
 }
 
 ShaderGlobals& ShaderGlobals::Of(const QObject& object)

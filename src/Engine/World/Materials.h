@@ -14,10 +14,12 @@ namespace Engine {
 struct TextureAsset;
 
 /// A texture's pixels, replaceable at run time: `property TextureInput _BaseMap` whose texture has a `TextureSlot` as
-/// its `textureData` is the material's slot "_BaseMap". It is one pixel of `emptyColor` while it holds no texture.
+/// its `textureData` is the material's slot "_BaseMap". It starts with the pack's image `source`, and is one pixel of
+/// `emptyColor` while it holds no texture.
 class TextureSlot : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QString source MEMBER source)
     Q_PROPERTY(QColor emptyColor MEMBER emptyColor)
 
 public:
@@ -31,6 +33,7 @@ protected:
     void componentComplete() override;
 
 private:
+    QString source;
     QColor emptyColor = Qt::white;
     std::shared_ptr<TextureAsset> _texture;
 };

@@ -1,0 +1,26 @@
+#include "ModelScene/Effects/ArrowControl.h"
+
+namespace ModelScene {
+
+void ArrowControl::OnUpdate()
+{
+    const std::array arc{radius, startAngle, endAngle};
+    if (_applied == arc || !centre || bones.isEmpty())
+        return;
+
+    const QVector3D pivot = centre->scenePosition();
+    const QVector3D axis = centre->forward();
+    Engine::WorldObject& first = *bones.first();
+    first.setPosition({radius, 0, 0});
+    first.SetWorldRotation(centre->sceneRotation());
+    first.RotateAround(pivot, axis, startAngle);
+
+    for (qsizetype i = 1; i < bones.size(); ++i) {
+        bones[i]->SetWorldPosition(first.scenePosition());
+        bones[i]->SetWorldRotation(first.sceneRotation());
+        bones[i]->RotateAround(pivot, axis, (endAngle - startAngle) * float(i) / float(bones.size() - 1));
+    }
+    _applied = arc;
+}
+
+} // namespace ModelScene
