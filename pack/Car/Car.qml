@@ -65,17 +65,18 @@ WorldObject {
         property real oilCapLift
     }
 
+    // Keep the sheets first. Qt 6.4 writes to freed memory when a texture is destroyed after a material that uses it.
+    CarSheet { id: bodySheet; name: "body"; material: paint }
+    CarSheet { id: cabinSheet; name: "cabin"; material: trim }
+    CarSheet { id: engineSheet; name: "engine"; material: machinery }
+    CarSheet { id: plainSheet }
+
     CarMaterial { id: paint; sheet: bodySheet }
     CarMaterial { id: brakes; sheet: bodySheet; cuttable: false }
     CarMaterial { id: trim; sheet: cabinSheet }
     CarMaterial { id: machinery; sheet: engineSheet; cuttable: false }
     CarMaterial { id: glazing; sheet: plainSheet; opacity: 0.55 }
     CarMaterial { id: highlight; sheet: plainSheet; opacity: 0.45; highlight: 0.8; cuttable: false }
-
-    CarSheet { id: bodySheet; name: "body"; material: paint }
-    CarSheet { id: cabinSheet; name: "cabin"; material: trim }
-    CarSheet { id: engineSheet; name: "engine"; material: machinery }
-    CarSheet { id: plainSheet }
 
     LazyTextureController {
         textureGroup: TextureGroup { materialConfigs: [bodySheet.config, cabinSheet.config, engineSheet.config] }

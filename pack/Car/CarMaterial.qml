@@ -11,7 +11,6 @@ CustomMaterial {
     property real highlight: 0
     property bool cuttable: true
 
-    // The textures belong to the sheet: Qt 6.4 corrupts its heap when it frees a texture declared inside an input.
     property TextureInput _BaseMap: TextureInput { texture: material.sheet.base }
     property TextureInput _BumpMap: TextureInput { texture: material.sheet.normal }
     property TextureInput _MetallicGlossMap: TextureInput { texture: material.sheet.gloss }
@@ -24,7 +23,7 @@ CustomMaterial {
     property real _CutMargin: ShaderGlobals.values._CutMargin ?? 0
 
     shadingMode: CustomMaterial.Unshaded
-    sourceBlend: opacity < 1 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
+    sourceBlend: opacity < 1 ? CustomMaterial.One : CustomMaterial.NoBlend
     destinationBlend: opacity < 1 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
     vertexShader: "showroom.vert"
     fragmentShader: "showroom.frag"

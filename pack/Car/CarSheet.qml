@@ -7,28 +7,29 @@ Node {
     id: sheet
 
     property string name
-    readonly property string stem: name ? `Car/textures/${name}` : ""
+    property CustomMaterial material
     readonly property alias base: base
     readonly property alias normal: normal
     readonly property alias gloss: gloss
 
     readonly property MaterialConfig config: MaterialConfig {
         material: sheet.material
-        baseMapTexture: `${sheet.stem}-base.png`
-        normalMapTexture: `${sheet.stem}-normal.png`
-        metallicMapTexture: `${sheet.stem}-gloss.png`
-        baseMapSprite: sheet.stem && `${sheet.stem}-base-small.png`
-        normalMapSprite: sheet.stem && `${sheet.stem}-normal-small.png`
-        metallicMapSprite: sheet.stem && `${sheet.stem}-gloss-small.png`
+        baseMapTexture: sheet.key("base")
+        normalMapTexture: sheet.key("normal")
+        metallicMapTexture: sheet.key("gloss")
+        baseMapSprite: sheet.key("base-small")
+        normalMapSprite: sheet.key("normal-small")
+        metallicMapSprite: sheet.key("gloss-small")
     }
-    property CustomMaterial material
+
+    function key(map: string): string { return name && `Car/textures/${name}-${map}.png` }
 
     component Map: Texture {
         generateMipmaps: true
         mipFilter: Texture.Nearest
     }
 
-    Map { id: base; textureData: TextureSlot { source: sheet.config.baseMapSprite } }
-    Map { id: normal; textureData: TextureSlot { source: sheet.config.normalMapSprite; emptyColor: "#8080ff" } }
-    Map { id: gloss; textureData: TextureSlot { source: sheet.config.metallicMapSprite } }
+    Map { id: base; textureData: TextureSlot { source: sheet.key("base-small") } }
+    Map { id: normal; textureData: TextureSlot { source: sheet.key("normal-small"); emptyColor: "#8080ff" } }
+    Map { id: gloss; textureData: TextureSlot { source: sheet.key("gloss-small") } }
 }

@@ -62,5 +62,5 @@ void MAIN()
 
     float edge = cuttable ? 1.0 - smoothstep(0.0, max(_CutMargin, 1e-4), cut) : 0.0;
     lit = mix(lit, vec3(0.21, 0.82, 0.73), max(edge, highlight));
-    FRAGCOLOR = vec4(lit, min(1.0, opacity + 2.0 * reflection.g + edge));
+    FRAGCOLOR = vec4(lit, 1.0) * min(1.0, opacity + 2.0 * reflection.g + edge);
 }

@@ -54,6 +54,7 @@ DOORS = {
 }
 DOOR_HINGES = {"Front": (0.88, 0.6, -0.82), "Rear": (0.88, 0.6, 0.28)}
 BONNET_HINGE = (0, 0.97, -0.90)
+FUEL_FILLER = (1.52, 0.825)
 
 
 class _Pair:
@@ -143,6 +144,7 @@ class _Builder:
             self.doors[row].add(jamb, PAINT._replace(gloss=0.3))
             self.lining.add(jamb.flipped(), PAINT._replace(gloss=0.3))
         self.paint(self.body, skin)
+        self.fuel_filler(skin)
 
     @staticmethod
     def wells():
@@ -216,7 +218,12 @@ class _Builder:
             self.body.add(seal, PIANO_BLACK)
             self.lining.add(seal.raised(-0.006).flipped(), PLASTIC)
         self.panel(skin, [lambda p: 1.5 - p[2]] + within(TAILGATE, from_ahead))
+        sill, skin = skin.cut(FLANK + [lambda p: p[1] - 0.985 - 0.042 * p[2], lambda p: -0.76 - p[2], _behind_rear_door])
+        self.share(sill, PAINT, self.doors, self.body)
         self.paint(self.body, skin)
+        pillar = tube([(0.735, CABIN_FLOOR, 0.27), (0.735, 0.97, 0.30), (0.625, 1.26, 0.36), (0.56, 1.36, 0.39)], 0.03,
+                      0.2)
+        self.lining.add(pillar, DOOR_TRIM)
         self.lining.add(skin.raised(-0.006).flipped(), HEADLINER)
 
     def roof_fittings(self):
@@ -306,14 +313,15 @@ class _Builder:
         self.whole.add(tube([_on(glasshouse, (x, y, 1.5), (0, 0, 1), 0.014)
                              for x, y in ((0, 1.13), (0.17, 1.15), (0.34, 1.155))], 0.009, sides=5), RUBBER)
 
-    def fuel_filler(self):
-        """A flap on the right rear wing, over a cap that stands just proud of the wing."""
-        x, y, z = _on(lower_body, (0, 0.825, 1.52), (1, 0, 0))
-        flap = Part("fuelFlap", self.atlas, (0.91, 0.825, 1.44))
-        disc = knob(0.078, 0.005, 24)
-        flap.add((disc + disc.scaled(1, 1, -0.2)).turned(y=90).moved(x + 0.006, y, z), PAINT)
-        self.whole.add(lathe([(0.084, -0.02), (0.084, 0.002), (0, 0.002)], 24).mapped(art.fuel_cap(self.atlas))
-                       .turned(y=90).moved(x, y, z), PRINT)
+    def fuel_filler(self, skin):
+        """A flap that lies on the right rear wing, over a drawing of the cap."""
+        z, y = FUEL_FILLER
+        patch = skin.inside(FLANK + within([(z + u, y + v) for u, v in (polar(0.08, 15 * i) for i in range(24))],
+                                           from_side))
+        self.whole.add(patch.raised(0.001).mapped(art.fuel_cap(self.atlas), lambda p: (z - p[2], p[1] - y)), PRINT)
+        lid = patch.inside([lambda p: math.hypot(p[2] - z, p[1] - y) - 0.074]).raised(0.003)
+        flap = Part("fuelFlap", self.atlas, (0.91, y, z - 0.08))
+        flap.add(lid + lid.flipped(), PAINT)
         self.parts.append(flap)
 
 
@@ -324,5 +332,4 @@ def build(atlas):
     builder.roof_fittings()
     builder.door_fittings()
     builder.ends()
-    builder.fuel_filler()
     return builder.parts
