@@ -1,5 +1,7 @@
 #include "Content/Timeline/TimelineController.h"
 
+#include "Content/Timeline/RendererTrack.h"
+
 namespace Content {
 namespace {
 
@@ -14,14 +16,15 @@ bool Fits(const Engine::Track& track, const TimelineBindingInfo* info)
 void DirectorExtension::SetBinding(Engine::Director& director, const Engine::Track& track,
                                    TimelineBindingInfo* bindingInfo)
 {
-    if (Fits<Engine::ActivationTrack, ObjectTimelineBindingInfo>(track, bindingInfo)
-        || Fits<Engine::AnimationTrack, AnimationTimelineBindingInfo>(track, bindingInfo)
-        || Fits<Engine::AudioTrack, AudioTimelineBindingInfo>(track, bindingInfo))
+    if (Fits<Engine::ActivationTrack, ObjectTimelineBindingInfo>(track, bindingInfo) ||
+        Fits<Engine::AnimationTrack, AnimationTimelineBindingInfo>(track, bindingInfo) ||
+        Fits<Engine::AudioTrack, AudioTimelineBindingInfo>(track, bindingInfo))
         director.SetBinding(track, bindingInfo->GetBindingObject());
 }
 
 void TimelineController::OnCreated()
 {
+    Engine::TimelineAsset::RegisterTrack<RendererTrack>("renderer");
     for (const TimelineBindingTable* table : bindingTables) {
         for (TimelineBindingInfo* info : table->BindingInfos())
             _bindingInfos[info->trackName] = info;
