@@ -6,11 +6,31 @@
 #include <QStyleHints>
 
 namespace Engine {
+namespace {
+
+bool HasAreaAt(const QQuickItem& item, QPointF scenePoint)
+{
+    if (!item.isVisible() || !item.isEnabled())
+        return false;
+    const bool isInside = item.contains(item.mapFromScene(scenePoint));
+    if (isInside && qobject_cast<const PointerArea*>(&item))
+        return true;
+    return (isInside || !item.clip()) &&
+           std::ranges::any_of(item.childItems(), [&](const QQuickItem* child) { return HasAreaAt(*child, scenePoint); });
+}
+
+} // namespace
 
 PointerArea::PointerArea()
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setFiltersChildMouseEvents(true);
+}
+
+bool PointerArea::AnyAt(QPointF screenPoint)
+{
+    const Stage& stage = Stage::Current();
+    return HasAreaAt(stage.Root(), stage.Flipped(screenPoint));
 }
 
 void PointerArea::mousePressEvent(QMouseEvent* event)

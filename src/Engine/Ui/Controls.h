@@ -22,6 +22,9 @@ public:
     PointerArea();
     bool IsPressed() const { return _isPressed; }
 
+    /// Whether a press on that screen point would go to a widget.
+    static bool AnyAt(QPointF screenPoint);
+
 signals:
     void pressedChanged();
     void pointerDown(const Engine::PointerEvent& event);

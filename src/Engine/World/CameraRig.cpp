@@ -43,6 +43,13 @@ CameraPose OrbitalFollow::Pose() const
     return {World().scenePosition() + rotation * QVector3D(0, 0, radius * radialAxis.value), rotation};
 }
 
+void OrbitalFollow::SetAxes(const OrbitAxes& axes)
+{
+    horizontalAxis = axes.horizontal;
+    verticalAxis = axes.vertical;
+    radialAxis = axes.radial;
+}
+
 CameraPose VirtualCamera::Pose() const
 {
     const auto* orbit = GetComponent<OrbitalFollow>();

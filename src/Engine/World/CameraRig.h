@@ -25,6 +25,12 @@ public:
     bool operator==(const OrbitAxis&) const = default;
 };
 
+struct OrbitAxes {
+    OrbitAxis horizontal, vertical, radial;
+
+    bool operator==(const OrbitAxes&) const = default;
+};
+
 struct CameraPose {
     QVector3D position;
     QQuaternion rotation;
@@ -44,6 +50,9 @@ class OrbitalFollow : public Component {
 
 public:
     CameraPose Pose() const;
+
+    OrbitAxes Axes() const { return {horizontalAxis, verticalAxis, radialAxis}; }
+    void SetAxes(const OrbitAxes& axes);
 
     float radius = 5;
     OrbitAxis horizontalAxis{0, -180, 180, true};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "ModelScene/Hotspots/HotspotHistory.h"
+
+namespace Shell {
+class ICameraHub;
+class ILimitedSceneObjectCreator;
+class PageHandler;
+} // namespace Shell
+
+namespace ModelScene {
+
+/// Opens the 2D maps of the dashboard display, with a history of their own, and the content pages of their hotspots.
+class UiHotspotManager : public QObject, public Engine::Injectable {
+    Q_OBJECT
+
+public:
+    using Holder = std::shared_ptr<Content::IContentHolder>;
+
+    /// Maps are placed under `parent` from now on. Both forms throw `std::out_of_range` for the holder of a 3D map.
+    void Open(const Holder& holder, QObject* parent);
+    void Open(const Holder& holder);
+
+    /// Shows the previous map, if there is one.
+    bool BackContent();
+
+    /// Empties the history and closes the current map.
+    void Reset();
+    void CloseCurrentLevel();
+    void OpenCurrentLevel();
+
+signals:
+    void hotspotMapChanged(const ModelScene::HotspotItem& item);
+
+private:
+    void OpenDescription(const Holder& holder);
+    void OpenMap(const Holder& holder);
+    Engine::Task<> ShowMap(HotspotItem item);
+
+    Engine::Injected<Shell::ILimitedSceneObjectCreator> _objectCreator{this};
+    Engine::Injected<Shell::ICameraHub> _cameraHub{this};
+    Engine::Injected<Shell::PageHandler> _pageHandler{this};
+    QPointer<QObject> _parent;
+    HotspotHistoryController _historyController;
+    Engine::Ref<Engine::SceneObject> _currentLevel;
+    bool _isContentOpen = false;
+};
+
+} // namespace ModelScene

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Engine/InputActions.h"
+#include "Shell/Input/InputEvent.h"
+
+namespace Shell {
+
+/// What is known of the touch that is under way.
+struct TouchState {
+    QPointF startPosition;
+    QPointF lastPosition;
+    double startTime = 0;
+    bool isDragging = false;
+    bool isHolding = false;
+    bool isTwoFingerGesture = false;
+    bool isPinching = false;
+    float lastPinchDistance = 0;
+
+    void StartTouch(QPointF position);
+    void StartTwoFingerGesture(QPointF touch1Pos, QPointF touch2Pos);
+    void EndTwoFingerGesture();
+    void Reset();
+};
+
+/// Recognises taps, holds, drags and pinches, whatever widget lies under the fingers.
+class TouchInputHandler : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Shell::InputEvent* inputEvent MEMBER inputEvent)
+    Q_PROPERTY(double tapMaxDuration MEMBER tapMaxDuration)
+    Q_PROPERTY(float tapMaxDistance MEMBER tapMaxDistance)
+    Q_PROPERTY(float dragMinDistance MEMBER dragMinDistance)
+    Q_PROPERTY(double holdMinDuration MEMBER holdMinDuration)
+    Q_PROPERTY(float holdMaxDistance MEMBER holdMaxDistance)
+
+public:
+    void EnableInput();
+    void DisableInput();
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override { EnableInput(); }
+    void OnUpdate() override;
+    void OnDisabled() override { DisableInput(); }
+
+private:
+    std::array<Engine::InputAction*, 4> Actions() const;
+    float DistanceFromStart(QPointF position) const;
+
+    void OnPrimaryDown();
+    void OnPrimaryUp();
+    void OnSecondaryDown();
+    void OnSecondaryUp();
+    void StepSingleTouch(QPointF position);
+    void StepTwoFingers(QPointF first, QPointF second);
+    Engine::Task<> TestHold(std::stop_token stop);
+
+    InputEvent* inputEvent = nullptr;
+    double tapMaxDuration = 0.3;
+    float tapMaxDistance = 20;
+    float dragMinDistance = 30;
+    double holdMinDuration = 0.5;
+    float holdMaxDistance = 20;
+
+    Engine::Injected<Engine::InputActions> _inputAsset{this};
+    Engine::InputAction* _primaryContactAction = nullptr;
+    Engine::InputAction* _primaryPositionAction = nullptr;
+    Engine::InputAction* _secondaryContactAction = nullptr;
+    Engine::InputAction* _secondaryPositionAction = nullptr;
+    Engine::Subscriptions _contacts;
+    TouchState _currentTouchState;
+    Engine::Cancellation _holdTimer;
+};
+
+} // namespace Shell
