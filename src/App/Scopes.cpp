@@ -1,5 +1,6 @@
 #include "App/Scopes.h"
 
+#include "ModelScene/Hotspots/UiHotspotManager.h"
 #include "Shell/ObjectCreation/ObjectCreators.h"
 #include "Shell/Orientation/SafeAreaController.h"
 
@@ -31,6 +32,10 @@ void MainSceneScope::Configure(Engine::Container& scope)
 
 void GameSceneScope::Configure(Engine::Container& scope)
 {
+    scope.RegisterInstance<Shell::ICameraHub>(cameraHub);
+    scope.RegisterInstance<Shell::CameraHub>(cameraHub);
+    scope.RegisterInstance<ModelScene::LevelHotspotManager>(hotspotManager);
+    scope.Register<ModelScene::UiHotspotManager>(Scoped);
     RegisterObjectCreators(scope);
     scope.RegisterEntryPoint<Shell::ObjectFactoryConnector>();
 }

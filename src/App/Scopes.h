@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Scene/Scenes.h"
+#include "ModelScene/Hotspots/LevelHotspotManager.h"
+#include "Shell/Camera/CameraHub.h"
 #include "Shell/Pages/PageHandler.h"
 
 namespace App {
@@ -29,9 +31,15 @@ private:
 class GameSceneScope : public Engine::SceneScope {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(ModelScene::LevelHotspotManager* hotspotManager MEMBER hotspotManager)
+    Q_PROPERTY(Shell::CameraHub* cameraHub MEMBER cameraHub)
 
 public:
     void Configure(Engine::Container& scope) override;
+
+private:
+    ModelScene::LevelHotspotManager* hotspotManager = nullptr;
+    Shell::CameraHub* cameraHub = nullptr;
 };
 
 /// The scope of the AR mode.

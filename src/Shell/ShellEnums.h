@@ -36,6 +36,9 @@ Q_ENUM_NS(PageName)
 enum class MainMenuTabName { Default, Dashboard, Ar, Simulation, ManualBook, ChatBot };
 Q_ENUM_NS(MainMenuTabName)
 
+enum class CameraMode { Simulation, Ar };
+Q_ENUM_NS(CameraMode)
+
 constexpr CombinedSceneName operator|(CombinedSceneName left, CombinedSceneName right)
 {
     return CombinedSceneName(int(left) | int(right));
