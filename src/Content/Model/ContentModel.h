@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Content/Model/ContentHolder.h"
+#include "Shell/Pages/Page.h"
 
 namespace Content {
 
 /// What a content page is opened with.
-class IContentModel {
+class IContentModel : public Shell::PageData {
 public:
-    virtual ~IContentModel() = default;
-
     /// An item or a holder.
     virtual std::shared_ptr<IContent> Content() const = 0;
 

@@ -15,8 +15,9 @@ bool HasAreaAt(const QQuickItem& item, QPointF scenePoint)
     const bool isInside = item.contains(item.mapFromScene(scenePoint));
     if (isInside && qobject_cast<const PointerArea*>(&item))
         return true;
-    return (isInside || !item.clip()) &&
-           std::ranges::any_of(item.childItems(), [&](const QQuickItem* child) { return HasAreaAt(*child, scenePoint); });
+    return (isInside || !item.clip()) && std::ranges::any_of(item.childItems(), [&](const QQuickItem* child) {
+               return HasAreaAt(*child, scenePoint);
+           });
 }
 
 } // namespace

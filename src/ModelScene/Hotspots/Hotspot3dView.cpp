@@ -20,7 +20,8 @@ void Hotspot3dView::SetTextVisibility(bool isVisible)
 void Hotspot3dView::OnUpdate()
 {
     if (_cameraHub)
-        title->SetWorldRotation(Engine::LookRotation(title->scenePosition() - _cameraHub->MainCamera()->scenePosition()));
+        title->SetWorldRotation(
+            Engine::LookRotation(title->scenePosition() - _cameraHub->MainCamera()->scenePosition()));
 }
 
 } // namespace ModelScene

@@ -9,7 +9,8 @@ void HotspotButtonView::OnEnabled()
     WhileEnabled(button, &Shell::BaseButtonUi::clickEvent, &HotspotView::Click);
 }
 
-void HotspotToggleView::SetData(const std::shared_ptr<Content::ContentHolderAsset>& content, Shell::ICameraHub* cameraHub)
+void HotspotToggleView::SetData(const std::shared_ptr<Content::ContentHolderAsset>& content,
+                                Shell::ICameraHub* cameraHub)
 {
     _contentHolder = content;
     HotspotView::SetData(content, cameraHub);

@@ -63,7 +63,8 @@ void UiHotspotManager::OpenDescription(const Holder& holder)
     _isContentOpen = true;
     if (_currentLevel)
         _currentLevel->SetActive(false);
-    _pageHandler->Open(ContentPageOf(_cameraHub->Mode()), std::make_shared<Content::HotspotContentModel>(holder, comeBack));
+    _pageHandler->Open(ContentPageOf(_cameraHub->Mode()),
+                       std::make_shared<Content::HotspotContentModel>(holder, comeBack));
 }
 
 void UiHotspotManager::OpenMap(const Holder& holder)

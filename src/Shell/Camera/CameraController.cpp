@@ -113,7 +113,8 @@ void CameraController::OnDrag(QPointF position, QPointF)
 
 void CameraController::OnTap(QPointF position, float duration)
 {
-    Engine::Log::Info(QString("Camera: Tap detected at %1 (Duration: %2s)").arg(Text(position)).arg(duration, 0, 'f', 2));
+    Engine::Log::Info(
+        QString("Camera: Tap detected at %1 (Duration: %2s)").arg(Text(position)).arg(duration, 0, 'f', 2));
 }
 
 void CameraController::OnHold(QPointF position)

@@ -12,7 +12,6 @@ struct GestureFamilies {
     bool isHoldEnabled = false;
     bool isDragEnabled = false;
     bool isZoomEnabled = false;
-
 };
 
 /// The channel through which every gesture reaches its listeners, in screen pixels and seconds. All scenes share one.
