@@ -140,7 +140,7 @@ class _Builder:
         for row, region in DOORS.items():
             door, skin = self.panel(skin, region)
             self.paint(self.doors[row], door)
-            jamb = wall(door.border(region), lambda p: (0.745, p[1], p[2]))
+            jamb = wall(door.border(region), lambda p: (0.762, p[1], p[2]))
             self.doors[row].add(jamb, PAINT._replace(gloss=0.3))
             self.lining.add(jamb.flipped(), PAINT._replace(gloss=0.3))
         self.paint(self.body, skin)

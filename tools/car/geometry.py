@@ -76,7 +76,7 @@ def blend(a, b, radius):
     return max(a, b) + overlap ** 3 * radius / 6
 
 
-def gradient(field, point, step=0.008):
+def gradient(field, point, step=0.022):
     axes = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
     return unit([field(add(point, axis, step)) - field(add(point, axis, -step)) for axis in axes])
 
