@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick3D
 import Content
+import Device
 import Engine
 import ModelScene
 
-// What timelines explain the car with: a camera, a curved arrow, a marker and two spheres that cut the body open.
+// What timelines explain the car with: a camera, a curved arrow, a marker, two spheres that cut the body open
+// and a voice.
 WorldObject {
     readonly property alias camera: camera
     readonly property alias bindings: bindings
@@ -81,6 +83,8 @@ WorldObject {
         WorldObject { id: second; scale: Qt.vector3d(1, 1, 1).times(cut.secondRadius) }
     }
 
+    AudioSource { id: voice }
+
     TimelineBindingTable {
         id: bindings
         bindingInfos: [
@@ -89,7 +93,8 @@ WorldObject {
             AnimationTimelineBindingInfo { trackName: "arrow"; bindingObject: arrowAnimator },
             ObjectTimelineBindingInfo { trackName: "arrow-shown"; bindingObject: arrow },
             AnimationTimelineBindingInfo { trackName: "marker"; bindingObject: markerAnimator },
-            ObjectTimelineBindingInfo { trackName: "marker-shown"; bindingObject: marker }
+            ObjectTimelineBindingInfo { trackName: "marker-shown"; bindingObject: marker },
+            AudioTimelineBindingInfo { trackName: "voice"; bindingObject: voice }
         ]
     }
 }

@@ -78,7 +78,8 @@ TEST_F(LazyTextures, BlankKeysAreSkippedAndAnErrorEndsThePass)
     Start(R"(baseMapTexture: " "; normalMapTexture: "missing.png"; metallicMapTexture: "4.png")");
     Settle();
     EXPECT_THAT(Slots(), ElementsAre(1, 1, 1));
-    EXPECT_THAT(log.Errors(), ElementsAre(testing::ResultOf(&QString::toStdString, testing::HasSubstr("missing.png"))));
+    EXPECT_EQ(log.Take("missing.png"), 1);
+    EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
 TEST_F(LazyTextures, RequestsShareOneLoadAndItsResult)

@@ -218,7 +218,8 @@ class _Builder:
             self.body.add(seal, PIANO_BLACK)
             self.lining.add(seal.raised(-0.006).flipped(), PLASTIC)
         self.panel(skin, [lambda p: 1.5 - p[2]] + within(TAILGATE, from_ahead))
-        sill, skin = skin.cut(FLANK + [lambda p: p[1] - 0.985 - 0.042 * p[2], lambda p: -0.76 - p[2], _behind_rear_door])
+        below_windows = [lambda p: p[1] - 0.985 - 0.042 * p[2], lambda p: -0.76 - p[2], _behind_rear_door]
+        sill, skin = skin.cut(FLANK + below_windows)
         self.share(sill, PAINT, self.doors, self.body)
         self.paint(self.body, skin)
         pillar = tube([(0.735, CABIN_FLOOR, 0.27), (0.735, 0.97, 0.30), (0.625, 1.26, 0.36), (0.56, 1.36, 0.39)], 0.03,
@@ -242,8 +243,8 @@ class _Builder:
                                                            (0.285, -0.03), (0.265, -0.042), (0.14, -0.075),
                                                            (0, -0.04))]
 
-        self.whole.add(loft([spoiler_section(x) for x in
-                             (-0.58, -0.555, -0.51, *steps(-0.44, 0.44, 8), 0.51, 0.555, 0.58)]).inside(above_roof), PAINT)
+        stations = (-0.58, -0.555, -0.51, *steps(-0.44, 0.44, 8), 0.51, 0.555, 0.58)
+        self.whole.add(loft([spoiler_section(x) for x in stations]).inside(above_roof), PAINT)
         self.whole.add(box(0.26, 0.014, 0.02, 0.006).moved(*add(on_roof(0, 1.5, 0), (0, -0.031, 0.28))),
                        Finish("#ff3030", glow=0.6))
         fin = box(0.05, 0.12, 0.17, 0.025).bent(lambda x, y, z: (x * (0.7 - 7 * y), y * (0.6 + 5 * z), z))

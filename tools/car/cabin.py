@@ -53,7 +53,8 @@ def _dashboard(part):
     climate = _at(0, 0.735, -0.40, -14)
     _framed(part, climate, art.climate(part.atlas), 0.31, 0.09, depth=0.08)
     for x in (-0.122, 0.122):
-        part.add(climate(lathe([(0.024, 0), (0.023, 0.016), (0.019, 0.016), (0.019, 0)], 18).moved(x, 0.008, 0)), CHROME)
+        dial = lathe([(0.024, 0), (0.023, 0.016), (0.019, 0.016), (0.019, 0)], 18)
+        part.add(climate(dial.moved(x, 0.008, 0)), CHROME)
     start = _at(-0.198, 0.822, -0.44, -3)
     part.add(start(knob(0.019, 0.018, 18).mapped(art.start_button(part.atlas))), BACKLIT)
     part.add(start(knob(0.023, 0.014, 18)), CHROME)

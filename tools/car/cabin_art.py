@@ -5,7 +5,8 @@ import random
 import symbols
 from geometry import polar
 
-WHITE, DIM, ACCENT, AMBER, RED, GREEN, BLUE = "#eef1f6", "#8d95a6", "#35d0ba", "#ffb547", "#ff4d4d", "#4be37a", "#4d9bff"
+WHITE, DIM, ACCENT = "#eef1f6", "#8d95a6", "#35d0ba"
+AMBER, RED, GREEN, BLUE = "#ffb547", "#ff4d4d", "#4be37a", "#4d9bff"
 FASCIA, BUTTON = "#131418", "#30333b"
 
 

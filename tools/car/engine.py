@@ -31,7 +31,8 @@ def _engine(part):
     part.add(box(0.52, 0.32, 0.3, 0.02).moved(0.1, 0.58, -1.42), CAST)
     _case(part, _lying(0.1, 0.835, -1.38, 8), art.engine_cover(part.atlas), 0.48, 0.32, 0.09, 0.03)
     for x in steps(-0.04, 0.23, 3):
-        part.add(tube([(x, 0.765, -1.5), (x, 0.775, -1.61), (x, 0.68, -1.66), (x, 0.55, -1.6)], 0.026, 0.06, 9), ALUMINIUM)
+        part.add(tube([(x, 0.765, -1.5), (x, 0.775, -1.61), (x, 0.68, -1.66), (x, 0.55, -1.6)], 0.026, 0.06, 9),
+                 ALUMINIUM)
     part.add(tube([(-0.1, 0.79, -1.565), (0.29, 0.79, -1.565)], 0.007), CHROME)
     part.add(box(0.3, 0.2, 0.3, 0.04).moved(-0.28, 0.53, -1.42), CAST)
 

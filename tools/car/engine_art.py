@@ -61,7 +61,8 @@ def battery(atlas):
     tile.text(-70, -12, "12V", 36, "#1c56b8")
     tile.text(-75, -44, "60Ah", 22, BLACK)
     tile.text(-78, -66, "540 A (EN)", 11, RED)
-    _sticker(tile, 52, -32, 116, 76, YELLOW, "DANGER", (symbols.FLAME, symbols.WARNING, symbols.BOOK), "ACID · GAS · Pb")
+    _sticker(tile, 52, -32, 116, 76, YELLOW, "DANGER", (symbols.FLAME, symbols.WARNING, symbols.BOOK),
+             "ACID · GAS · Pb")
     for x in (-40, -14, 12):
         tile.circle(x, 52, 10, "#4c4f58", BLACK, 2)
         tile.groove([(x - 5, 52 + x / 9), (x + 5, 52 - x / 9)], BLACK, 2)
@@ -185,7 +186,8 @@ def bulkhead(atlas):
     tile = atlas.tile(1100, 240, 700, "#55575d")
     chance = random.Random(11)
     for x in range(-500, 501, 100):
-        tile.rect(x, chance.uniform(-30, 20), chance.uniform(50, 84), chance.uniform(70, 150), "#45474d", 16, "#2b2c30", 4)
+        tile.rect(x, chance.uniform(-30, 20), chance.uniform(50, 84), chance.uniform(70, 150), "#45474d", 16,
+                  "#2b2c30", 4)
     tile.rect(-20, 96, 250, 34, "#c3c7ce", 4)
     tile.text(-20, 96, "SAMPLE0CAR0260417", 20, BLACK)
     return tile
