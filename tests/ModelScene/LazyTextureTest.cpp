@@ -36,12 +36,14 @@ protected:
         return Named<ModelScene::LazyTextureController>();
     }
 
+    QObject* Material() const { return window.contentItem()->findChild<QObject*>("material"); }
+
     /// The widths of the base, normal and metallic-gloss textures.
     std::vector<int> Slots() const
     {
         std::vector<int> widths;
         for (const char* name : {"_BaseMap", "_BumpMap", "_MetallicGlossMap"}) {
-            const auto texture = Engine::TextureSlot::Of(&Named<QObject>("material"), name).Texture();
+            const auto texture = Engine::TextureSlot::Of(Material(), name).Texture();
             widths.push_back(texture ? texture->image.width() : 0);
         }
         return widths;
@@ -88,7 +90,7 @@ TEST_F(LazyTextures, RequestsShareOneLoadAndItsResult)
     const auto first = controller.LoadTexture("2.png");
     loop.WaitForWorkers();
     QFile::remove(pack.filePath("2.png"));
-    controller.SetTexture(&Named<QObject>("material"), "2.png", "_BumpMap");
+    controller.SetTexture(Material(), "2.png", "_BumpMap");
     Settle();
     EXPECT_THAT(Slots(), ElementsAre(1, 2, 1));
 
@@ -120,7 +122,7 @@ TEST_F(LazyTextures, DestroyedDuringALoadItTouchesNothingAndHoldsNothing)
     const std::weak_ptr loaded = assets.Get<Engine::TextureAsset>("2.png");
 
     controller.Destroy();
-    Engine::TextureSlot::Of(&Named<QObject>("material"), "_BaseMap").SetTexture(nullptr);
+    Engine::TextureSlot::Of(Material(), "_BaseMap").SetTexture(nullptr);
     EXPECT_TRUE(loaded.expired());
     Settle();
     EXPECT_THAT(Slots(), ElementsAre(0, 1, 1));
