@@ -129,7 +129,7 @@ public:
     Encoder(const QString& path, QSize size, int framesPerSecond)
     {
         const QString pipeline = QString("-q fdsrc blocksize=1048576 ! rawvideoparse format=bgrx width=%1 height=%2 "
-                                         "framerate=%3/1 ! videoconvert ! vp8enc deadline=1 cpu-used=4 "
+                                         "framerate=%3/1 ! videoconvert ! vp8enc deadline=1 cpu-used=-6 "
                                          "target-bitrate=2000000 max-quantizer=24 ! webmmux ! filesink")
                                      .arg(size.width())
                                      .arg(size.height())
@@ -167,6 +167,8 @@ void RenderFootage(const QString& modelPath, const QString& descriptionPath, con
     const int framesPerSecond = Field(description, "framesPerSecond").toInt();
     Encoder encoder(footagePath, lens.size, framesPerSecond);
     QJsonArray frames;
+    // Whole frames are made side by side instead.
+    cv::setNumThreads(0);
 
     for (const QJsonValue& entry : Field(description, "shots").toArray()) {
         const Shot shot(modelPath, QFileInfo(descriptionPath).dir(), entry);

@@ -93,6 +93,7 @@ private:
         return _buffers.at(view["buffer"].toInt()).mid(view["byteOffset"].toInt(), view["byteLength"].toInt());
     }
 
+    /// The first `width` numbers of each element; whole numbers that stand for fractions come as those.
     std::vector<double> Numbers(const QJsonValue& index, int width) const
     {
         const QJsonValue accessor = Element("accessors", index);
@@ -101,7 +102,9 @@ private:
         if (type != UnsignedByte && type != UnsignedShort && type != UnsignedInt && type != Float)
             Fail("the model holds numbers of an unsupported type");
         const qsizetype size = type == UnsignedByte ? 1 : type == UnsignedShort ? 2 : 4;
-        const qsizetype stride = view["byteStride"].toInt(size * width);
+        const qsizetype stride =
+            view["byteStride"].toInt(size * std::max(1, accessor["type"].toString().mid(3).toInt()));
+        const double unit = accessor["normalized"].toBool() ? std::exp2(8 * size) - 1 : 1;
         const qsizetype count = accessor["count"].toInt();
         const QByteArray bytes = Bytes(view).mid(accessor["byteOffset"].toInt());
         if (stride < size * width || (count - 1) * stride + size * width > bytes.size())
@@ -114,6 +117,7 @@ private:
                               : type == UnsignedInt   ? qFromLittleEndian<quint32>(at)
                               : type == UnsignedShort ? qFromLittleEndian<quint16>(at)
                                                       : quint8(*at));
+            numbers.back() /= unit;
         }
         return numbers;
     }
@@ -167,13 +171,14 @@ private:
         const QJsonValue attributes = primitive["attributes"];
         const std::vector<double> positions = Numbers(attributes["POSITION"], 3);
         const size_t count = positions.size() / 3;
-        const auto optional = [&](const char* name, int width) {
+        const auto optional = [&](const char* name, int width, double fallback = 0) {
             auto numbers = attributes[name].isDouble() ? Numbers(attributes[name], width) : std::vector<double>();
-            numbers.resize(count * width);
+            numbers.resize(count * width, fallback);
             return numbers;
         };
         const std::vector<double> normals = optional("NORMAL", 3);
         const std::vector<double> uvs = optional("TEXCOORD_0", 2);
+        const std::vector<double> tints = optional("COLOR_0", 3, 1);
         std::vector<double> indices(count);
         std::iota(indices.begin(), indices.end(), 0);
         if (primitive["indices"].isDouble())
@@ -189,6 +194,7 @@ private:
             };
             _scene.mesh.vertices.push_back(transform.map(vector(positions)));
             _scene.normals.push_back(normalTransform.mapVector(vector(normals)).normalized());
+            _scene.tints.push_back(vector(tints));
             _scene.uvs.emplace_back(uvs[2 * i], uvs[2 * i + 1]);
         }
         const bool isMirrored = transform.determinant() < 0;

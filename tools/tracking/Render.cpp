@@ -9,7 +9,7 @@ using Tracking::DepthMap;
 
 namespace {
 
-constexpr float Supersampling = 1.5f;
+constexpr float Supersampling = 1.25f;
 const QVector3D Backdrop(0.2f, 0.2f, 0.2f);
 
 float Dot(QVector3D a, QVector3D b)
@@ -25,8 +25,17 @@ QVector3D Unit(QVector3D vector)
 /// Squares and square roots stand in for the sRGB curve.
 QVector3D ToLinear(QRgb colour)
 {
-    const QVector3D value = QVector3D(qRed(colour), qGreen(colour), qBlue(colour)) / 255;
+    const QVector3D value = QVector3D(qRed(colour), qGreen(colour), qBlue(colour)) * (1 / 255.f);
     return value * value;
+}
+
+QRgb Mix(QRgb from, QRgb to, float share)
+{
+    const uint weight = uint(share * 256);
+    const auto mixed = [&](QRgb channels) {
+        return ((from & channels) * (256 - weight) + (to & channels) * weight) >> 8 & channels;
+    };
+    return mixed(0xff00ff) | mixed(0x00ff00);
 }
 
 QRgb FromLinear(QVector3D colour)
@@ -64,6 +73,7 @@ public:
             corners[i] = scene.mesh.vertices[vertex] - eye;
             _normals[i] = scene.normals[vertex];
             _uvs[i] = scene.uvs[vertex];
+            _tints[i] = scene.tints[vertex] * _material->colour;
         }
         for (int i = 0; i < 3; ++i)
             _weights[i] = QVector3D::crossProduct(corners[(i + 1) % 3], corners[(i + 2) % 3] - corners[(i + 1) % 3]);
@@ -85,7 +95,8 @@ public:
             normal = -normal;
 
         const float footprint = pixelMetres * _uvPerMetre / std::sqrt(std::abs(Dot(ray, _face)) + 0.02f);
-        const QVector3D base = _material->colour * _material->texture.Sample(uv, footprint);
+        const QVector3D base =
+            (a * _tints[0] + b * _tints[1] + c * _tints[2]) * _material->texture.Sample(uv, footprint);
         const float facing = std::max(0.f, -Dot(normal, ray));
         const QVector3D light = lighting.ambient * (0.55f + 0.25f * normal.y() + 0.35f * facing) +
                                 lighting.direct * std::max(0.f, Dot(normal, lighting.direction));
@@ -109,6 +120,7 @@ private:
     QVector3D _weights[3];
     QVector3D _normals[3];
     QVector2D _uvs[3];
+    QVector3D _tints[3];
     QVector3D _face;
     float _uvPerMetre = 0;
 };
@@ -119,9 +131,7 @@ Texture::Texture(const QImage& picture) : _resolution(std::sqrt(picture.width() 
 {
     for (QImage image = picture.convertToFormat(QImage::Format_RGB32); !image.isNull();
          image = image.scaled(image.width() / 2, image.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) {
-        Level& level = _levels.emplace_back(image.width(), image.height(), std::vector<QVector3D>());
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-        std::transform(pixels, pixels + level.width * level.height, std::back_inserter(level.texels), ToLinear);
+        _levels.push_back({image.width(), image.height(), image, reinterpret_cast<const QRgb*>(image.constBits())});
     }
 }
 
@@ -144,10 +154,10 @@ QVector3D Texture::Sample(QVector2D uv, float footprint) const
     const Between x = locate(uv.x(), level->width);
     const Between y = locate(uv.y(), level->height);
     const auto row = [&](int index) {
-        const QVector3D* texels = &level->texels[index * level->width];
-        return texels[x.low] + (texels[x.high] - texels[x.low]) * x.share;
+        const QRgb* texels = level->texels + index * level->width;
+        return Mix(texels[x.low], texels[x.high], x.share);
     };
-    return row(y.low) * (1 - y.share) + row(y.high) * y.share;
+    return ToLinear(Mix(row(y.low), row(y.high), y.share));
 }
 
 QImage Render(const Scene& scene, const Tracking::Pose& pose, const Tracking::Lens& lens, const Lighting& lighting)

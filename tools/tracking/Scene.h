@@ -20,7 +20,8 @@ public:
 private:
     struct Level {
         int width, height;
-        std::vector<QVector3D> texels;
+        QImage picture;
+        const QRgb* texels;
     };
     std::vector<Level> _levels;
     float _resolution = 0;
@@ -41,6 +42,7 @@ struct Scene {
     /// One for each vertex.
     std::vector<QVector3D> normals;
     std::vector<QVector2D> uvs;
+    std::vector<QVector3D> tints;
     /// One for each triangle.
     std::vector<int> materialOf;
     std::vector<Material> materials;

@@ -99,6 +99,7 @@ private:
         for (QVector2D at : {QVector2D(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
             _scene.mesh.vertices.push_back(_placement.map(corner + right * at.x() + up * at.y()));
             _scene.normals.push_back(_placement.mapVector(QVector3D::normal(right, up)));
+            _scene.tints.emplace_back(1, 1, 1);
             _scene.uvs.push_back(QVector2D(at.x(), 1 - at.y()) * repeat);
         }
         _scene.mesh.triangles.push_back({first, first + 1, first + 2});
