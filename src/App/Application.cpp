@@ -1,5 +1,6 @@
 #include "App/Application.h"
 
+#include "Device/Desktop/DesktopArEngine.h"
 #include "Device/Desktop/DesktopPlayback.h"
 #include "Device/Desktop/DesktopProcess.h"
 #include "Device/Desktop/DesktopSettings.h"
@@ -66,6 +67,8 @@ void Application::RegisterFacilities(const Options& options)
     scope.RegisterInstance<Engine::Assets>(&_assets);
     scope.RegisterInstance<Engine::InputActions>(_actions);
     scope.RegisterInstance<IScreen>(_screen);
+    scope.RegisterInstance<IArEngine>(
+        std::make_shared<DesktopArEngine>(desktop.camera, _assets.Url("Targets/sample.webm").toLocalFile()));
     scope.RegisterInstance<IProcess>(std::make_shared<DesktopProcess>(desktop.dataFolder));
     scope.RegisterInstance<ISettings>(std::make_shared<DesktopSettings>(desktop.dataFolder));
     scope.Register<IPlayback, DesktopPlayback>(Engine::ServiceLifetime::Transient);

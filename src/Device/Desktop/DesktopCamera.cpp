@@ -1,0 +1,189 @@
+#include "Device/Desktop/DesktopCamera.h"
+
+#include "Engine/Errors.h"
+#include "Engine/Log.h"
+
+#include <QCamera>
+#include <QFileInfo>
+#include <QImage>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace Device {
+namespace {
+
+constexpr int PatienceSeconds = 5;
+
+/// Prefers the smallest size that the tracker can use in full, at a fluent rate.
+auto Unsuitability(const QCameraFormat& format)
+{
+    const QSize size = format.resolution();
+    return std::tuple(size.width() < 640 || size.height() < 480, format.maxFrameRate() < 24,
+                      size.width() * size.height(), format.pixelFormat() == QVideoFrameFormat::Format_Jpeg);
+}
+
+/// Where one of Y, U and V lies in a mapped frame.
+struct Channel {
+    int plane, offset, step;
+};
+
+QImage FromYuv(const QVideoFrame& frame, Channel y, Channel u, Channel v, int rowsPerChroma)
+{
+    QImage picture(frame.size(), QImage::Format_RGB32);
+    for (int row = 0; row < picture.height(); ++row) {
+        const auto line = [&](Channel channel, int index) {
+            return frame.bits(channel.plane) + index * frame.bytesPerLine(channel.plane) + channel.offset;
+        };
+        const uchar *lumas = line(y, row), *blues = line(u, row / rowsPerChroma), *reds = line(v, row / rowsPerChroma);
+        auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(row));
+        for (int x = 0, width = picture.width(); x < width; ++x) {
+            // BT.601, in 256ths.
+            const int luma = 298 * (lumas[x * y.step] - 16) + 128;
+            const int blue = blues[x / 2 * u.step] - 128;
+            const int red = reds[x / 2 * v.step] - 128;
+            const auto level = [luma](int chroma) { return std::clamp((luma + chroma) >> 8, 0, 255); };
+            pixels[x] = qRgb(level(409 * red), level(-100 * blue - 208 * red), level(516 * blue));
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+// Qt's own conversion sets up OpenGL on the calling thread, so it is kept for the rare formats.
+QImage PictureOf(QVideoFrame frame)
+{
+    if (!frame.map(QVideoFrame::ReadOnly))
+        return {};
+    const Engine::Finally unmap([&] { frame.unmap(); });
+    switch (frame.pixelFormat()) {
+    case QVideoFrameFormat::Format_YUV420P:
+        return FromYuv(frame, {0, 0, 1}, {1, 0, 1}, {2, 0, 1}, 2);
+    case QVideoFrameFormat::Format_NV12:
+        return FromYuv(frame, {0, 0, 1}, {1, 0, 2}, {1, 1, 2}, 2);
+    case QVideoFrameFormat::Format_YUYV:
+        return FromYuv(frame, {0, 0, 2}, {0, 1, 4}, {0, 3, 4}, 1);
+    default:
+        return frame.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+DesktopCamera::DesktopCamera(QString choice, QString sampleFootage, std::function<void(const QVideoFrame&)> deliver)
+    : _choice(std::move(choice)), _sampleFootage(std::move(sampleFootage)), _deliver(std::move(deliver))
+{
+    // Ticks are counted rather than time, so that a stalled main thread is not blamed on the camera.
+    _watchdog.callOnTimeout([this] {
+        if (++_silentSeconds == PatienceSeconds)
+            Fail("no pictures arrive");
+    });
+}
+
+DesktopCamera::~DesktopCamera()
+{
+    Stop();
+}
+
+void DesktopCamera::Start()
+{
+    Stop();
+    _state = State::Running;
+    _sourceName = _choice;
+    _sink = std::make_unique<QVideoSink>();
+    QObject::connect(_sink.get(), &QVideoSink::videoFrameChanged, _sink.get(),
+                     [this](const QVideoFrame& frame) { OnFrame(frame); });
+    _watchdog.start(1000);
+
+    if (QFileInfo(_choice).isFile())
+        return Play(_choice);
+    for (const QCameraDevice& device : QMediaDevices::videoInputs()) {
+        if (_choice.isEmpty() || _choice == QString::fromUtf8(device.id()) || _choice == device.description())
+            return Open(device);
+    }
+    if (!_choice.isEmpty())
+        return Fail("no such camera or file");
+    _state = State::PlayingSample;
+    Play(_sampleFootage);
+}
+
+void DesktopCamera::Stop()
+{
+    _watchdog.stop();
+    _state = State::Off;
+    if (_camera) {
+        _camera->setTorchMode(QCamera::TorchOff);
+        _camera->stop();
+    }
+    _source.reset();
+    _camera.reset();
+    _sink.reset();
+    _hasFailed = false;
+    _silentSeconds = 0;
+}
+
+bool DesktopCamera::HasTorch() const
+{
+    return _camera && _camera->isTorchModeSupported(QCamera::TorchOn);
+}
+
+void DesktopCamera::SetTorch(bool isOn)
+{
+    _isTorchOn = isOn;
+    ApplyTorch();
+}
+
+void DesktopCamera::Open(const QCameraDevice& device)
+{
+    _sourceName = device.description();
+    _camera = std::make_unique<QCamera>(device);
+    if (const auto formats = device.videoFormats(); !formats.isEmpty())
+        _camera->setCameraFormat(std::ranges::min(formats, {}, Unsuitability));
+    QObject::connect(_camera.get(), &QCamera::errorOccurred, _sink.get(),
+                     [this](QCamera::Error, const QString& message) { Fail(message); });
+    auto session = std::make_unique<QMediaCaptureSession>();
+    session->setCamera(_camera.get());
+    session->setVideoSink(_sink.get());
+    _source = std::move(session);
+    _camera->start();
+    ApplyTorch();
+}
+
+void DesktopCamera::Play(const QString& path)
+{
+    _sourceName = path;
+    auto player = std::make_unique<QMediaPlayer>();
+    QObject::connect(player.get(), &QMediaPlayer::errorOccurred, _sink.get(),
+                     [this](QMediaPlayer::Error, const QString& message) { Fail(message); });
+    player->setVideoSink(_sink.get());
+    player->setLoops(QMediaPlayer::Infinite);
+    player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    player->play();
+    _source = std::move(player);
+}
+
+void DesktopCamera::ApplyTorch()
+{
+    if (HasTorch())
+        _camera->setTorchMode(_isTorchOn ? QCamera::TorchOn : QCamera::TorchOff);
+}
+
+void DesktopCamera::OnFrame(const QVideoFrame& frame)
+{
+    if (_state == State::Off || !frame.isValid())
+        return;
+    _hasFailed = false;
+    _silentSeconds = 0;
+    _deliver(frame);
+}
+
+void DesktopCamera::Fail(const QString& reason)
+{
+    if (_state == State::Off || std::exchange(_hasFailed, true))
+        return;
+    Engine::Log::Error(QString("Camera '%1' cannot be used: %2").arg(_sourceName, reason));
+    _deliver({});
+}
+
+} // namespace Device
