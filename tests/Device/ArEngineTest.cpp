@@ -1,5 +1,4 @@
 #include "Device/Desktop/DesktopArEngine.h"
-
 #include "Support/LogSpy.h"
 #include "Support/Printing.h"
 

@@ -1,6 +1,7 @@
 #include "Device/Desktop/DesktopArEngine.h"
 
 #include "Engine/Errors.h"
+#include "Engine/Log.h"
 #include "Tracking/Tracker.h"
 
 #include <QVideoFrame>
@@ -126,8 +127,12 @@ int DesktopArEngine::AddTarget(const QString& path)
 {
     const int target = ++_lastTarget;
     StartedWorker().Post([target, path](Tracker& tracker) {
-        tracker.Add(target, Tracking::Target::Load(path));
-        tracker.SetEnabled(target, false);
+        try {
+            tracker.Add(target, Tracking::Target::Load(path));
+            tracker.SetEnabled(target, false);
+        } catch (const std::runtime_error& error) {
+            Engine::Log::Error(Engine::MessageOf(error));
+        }
     });
     return target;
 }
