@@ -34,7 +34,10 @@ void GameSceneScope::Configure(Engine::Container& scope)
 {
     scope.RegisterInstance<Shell::ICameraHub>(cameraHub);
     scope.RegisterInstance<Shell::CameraHub>(cameraHub);
+    scope.RegisterInstance<Content::RenderHandler>(renderPlayer);
     scope.RegisterInstance<ModelScene::LevelHotspotManager>(hotspotManager);
+    if (timelineController)
+        scope.RegisterInstance<Content::TimelineController>(timelineController);
     scope.Register<ModelScene::UiHotspotManager>(Scoped);
     RegisterObjectCreators(scope);
     scope.RegisterEntryPoint<Shell::ObjectFactoryConnector>();

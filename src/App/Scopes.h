@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Content/RenderHandler/RenderHandler.h"
+#include "Content/Timeline/TimelineController.h"
 #include "Engine/Scene/Scenes.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "Shell/Camera/CameraHub.h"
@@ -33,6 +35,8 @@ class GameSceneScope : public Engine::SceneScope {
     QML_ELEMENT
     Q_PROPERTY(ModelScene::LevelHotspotManager* hotspotManager MEMBER hotspotManager)
     Q_PROPERTY(Shell::CameraHub* cameraHub MEMBER cameraHub)
+    Q_PROPERTY(Content::TimelineController* timelineController MEMBER timelineController)
+    Q_PROPERTY(Content::RenderHandler* renderPlayer MEMBER renderPlayer)
 
 public:
     void Configure(Engine::Container& scope) override;
@@ -40,6 +44,8 @@ public:
 private:
     ModelScene::LevelHotspotManager* hotspotManager = nullptr;
     Shell::CameraHub* cameraHub = nullptr;
+    Content::TimelineController* timelineController = nullptr;
+    Content::RenderHandler* renderPlayer = nullptr;
 };
 
 /// The scope of the AR mode.
