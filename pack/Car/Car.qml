@@ -125,7 +125,7 @@ WorldObject {
     CarPart {
         id: shadow
         eulerRotation.x: -90
-        scale: Qt.vector3d(0.07, 0.07, 1)
+        scale: Qt.vector3d(0.032, 0.056, 1)
         model.source: "#Rectangle"
         material: DefaultMaterial {
             lighting: DefaultMaterial.NoLighting

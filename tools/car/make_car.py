@@ -13,14 +13,11 @@ from atlas import Atlas, render
 
 TRIANGLE_LIMIT = 80_000
 
-# Seven metres of floor: a pool of light, a soft shadow under the whole car and a darker one under each tyre.
-GROUND_SHADOW = """<filter id="wide" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="2"/></filter>
-<filter id="close" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation=".7"/></filter>
-<radialGradient id="pool"><stop offset=".3" stop-color="#3d4566" stop-opacity=".85"/>
-<stop offset=".65" stop-color="#3d4566" stop-opacity=".36"/><stop offset="1" stop-color="#3d4566" stop-opacity="0"/>
-</radialGradient><circle cx="50" cy="50" r="50" fill="url(#pool)"/>
-<rect x="36" y="19" width="28" height="62" rx="7" opacity=".9" filter="url(#wide)"/>
-<path d="M36 28h5v7h-5zM59 28h5v7h-5zM36 66h5v7h-5zM59 66h5v7h-5z" filter="url(#close)"/>"""
+# A soft patch under the whole car and a darker one under each tyre; the square covers 3.2 by 5.6 metres.
+GROUND_SHADOW = """<filter id="wide" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="5 3"/></filter>
+<filter id="close" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="1.6 1.2"/></filter>
+<rect x="19" y="11" width="62" height="78" rx="10" opacity=".92" filter="url(#wide)"/>
+<path d="M20 22h10v10H20zM70 22h10v10H70zM20 69h10v10H20zM70 69h10v10H70z" filter="url(#close)"/>"""
 
 # A pin whose tip is the centre of the picture.
 MARKER = """<path d="M50 50L38 27A14 14 0 1 1 62 27Z" fill="#35d0ba" stroke="#06231f" stroke-width="2"/>
