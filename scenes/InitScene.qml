@@ -20,7 +20,7 @@ AppCanvas {
         anchors.fill: parent
         color: "transparent"
 
-        VideoOutput { id: video; anchors.fill: parent; opacity: picture.color.a; fillMode: VideoOutput.PreserveAspectCrop }
+        VideoOutput { id: video; anchors.fill: parent; opacity: picture.color.a }
     }
     TextButton {
         objectName: "skip"

@@ -1,0 +1,394 @@
+#include "Engine/Scene/Scenes.h"
+#include "Shell/ObjectCreation/ObjectCreators.h"
+#include "Shell/Orientation/SafeAreaController.h"
+#include "Shell/Splash/SplashScreenHandler.h"
+#include "Support/SceneTest.h"
+#include "Support/ScriptedPlayback.h"
+
+using namespace Shell;
+using Device::ScreenOrientation;
+
+namespace {
+
+struct Note : PageData {
+    explicit Note(QString text) : text(std::move(text)) {}
+    QString text;
+};
+
+/// Writes "+name", "+name(data)" and "-name" to `trace`.
+class TracedPage : public PageController, public IPageDataController {
+    Q_OBJECT
+
+public:
+    void Open() override
+    {
+        Trace('+' + objectName());
+        PageController::Open();
+    }
+
+    void Close() override
+    {
+        Trace('-' + objectName());
+        PageController::Close();
+    }
+
+    void Open(const std::shared_ptr<PageData>& data) override
+    {
+        Trace(QString("+%1(%2)").arg(objectName(), dynamic_cast<Note&>(*data).text));
+        PageController::Open();
+    }
+
+    static inline QStringList trace;
+    static inline QString failsAt;
+
+private:
+    static void Trace(const QString& event)
+    {
+        trace << event;
+        if (event == failsAt)
+            throw Engine::Error("page failure");
+    }
+};
+
+struct ScriptedArEngine : Device::IArEngine {
+    State CurrentState() const override { return state; }
+    void Initialize() override { state = State::Initializing; }
+
+    State state = State::Off;
+};
+
+struct ScriptedProcess : Device::IProcess {
+    QString DataFolder() const override { return {}; }
+    void Exit(int code) override { exitCode = code; }
+
+    std::optional<int> exitCode;
+};
+
+/// Four empty scenes, of which `Init` is loaded.
+struct Scenes : Testing::SceneTest {
+    Scenes()
+    {
+        std::vector<Engine::SceneDescription> descriptions;
+        for (const char* name : {"Init", "MainMenu", "Content", "ContentAr"})
+            descriptions.push_back({WritePackFile(QString(name) + "Scene.qml", "import Engine; UiObject {}")});
+        scenes = std::make_unique<Engine::Scenes>(qml, scope, descriptions);
+        scope->RegisterInstance<Engine::Scenes>(scenes.get());
+        scope->Register<SceneHandler>(Engine::ServiceLifetime::Singleton);
+        handler = scope->Resolve<SceneHandler>();
+        scenes->LoadNow(0);
+    }
+
+    template <class T>
+    T Finish(Engine::Task<T> task)
+    {
+        StepUntil([&] { return task.IsDone(); });
+        return task.Result();
+    }
+
+    QString Loaded() const
+    {
+        QStringList names;
+        for (int index = 0; index < 4; ++index) {
+            if (scenes->IsLoaded(index))
+                names << NameOf(SceneName(index));
+        }
+        return names.join(' ');
+    }
+
+    std::unique_ptr<Engine::Scenes> scenes;
+    Engine::Ref<SceneHandler> handler;
+};
+
+struct Splash : Scenes {
+    void Start()
+    {
+        scope->RegisterInstance<Device::IProcess>(process);
+        scope->RegisterInstance<Device::IPlayback>(playback);
+        Create(R"(Graphic { id: root; VideoPlayer { id: player }
+                            SplashScreenHandler { videoPlayer: player; videoContent: root; clip: "file:///a.webm" } })");
+    }
+
+    std::shared_ptr<ScriptedProcess> process = std::make_shared<ScriptedProcess>();
+    std::shared_ptr<Testing::ScriptedPlayback> playback = std::make_shared<Testing::ScriptedPlayback>();
+};
+
+struct Pages : Scenes {
+    Pages()
+    {
+        qmlRegisterType<TracedPage>("Shell", 1, 0, "TracedPage");
+        TracedPage::failsAt.clear();
+        scope->RegisterInstance<Device::IArEngine>(arEngine);
+        Create(R"(UiObject { width: 100; height: 200
+            component Page: UiObject { property alias name: page.objectName; active: false; TracedPage { id: page } }
+            component Config: PageConfig { sceneName: Shell.CombinedSceneName.Everything }
+            Page { id: menu; name: "menu" }
+            Page { id: search; name: "search" }
+            Page { id: car; name: "car" }
+            Page { id: ar; name: "ar" }
+            Component { id: tall; Page { name: "tall" } }
+            Component { id: wide; Page { name: "wide" } }
+            UiObject { id: loading; objectName: "loading"; active: false }
+            UiObject { objectName: "rotate"; active: false; UiObject { id: a } UiObject { id: b }
+                       OrientationController { id: orientation; portraitCanvas: a; landscapeCanvas: b } }
+            PageHandler { loading: loading; orientationController: orientation; pageConfigs: [
+                Config { portraitPageObject: menu; requiredOrientation: Device.ScreenOrientation.Portrait },
+                Config { pageName: Shell.PageName.Search; portraitPageObject: search; landscapePageObject: search },
+                Config { pageName: Shell.PageName.ArMain; portraitPageObject: ar },
+                Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: car
+                         sceneName: Shell.CombinedSceneName.Content },
+                Config { pageName: Shell.PageName.SimulationContent
+                         portraitPageTemplate: tall; landscapePageTemplate: wide },
+                Config { pageName: Shell.PageName.ManualBookContent; portraitPageTemplate: tall } ] } })");
+        pages = &Named<PageHandler>();
+        scope->RegisterInstance<PageHandler>(pages);
+        scope->RegisterEntryPoint<SafeAreaController>();
+        scope->StartEntryPoints();
+        StepUntil([&] { return pages->CurrentPage(); });
+        TracedPage::trace.clear();
+    }
+
+    bool Open(PageName page, const QString& note = {})
+    {
+        return Finish(pages->OpenAsync(page, note.isEmpty() ? nullptr : std::make_shared<Note>(note)));
+    }
+
+    QString Trace()
+    {
+        Step(3);
+        return std::exchange(TracedPage::trace, {}).join(' ');
+    }
+
+    bool IsShown(const QString& overlay) const { return Named<Engine::UiObject>(overlay).IsActive(); }
+
+    std::shared_ptr<ScriptedArEngine> arEngine = std::make_shared<ScriptedArEngine>();
+    PageHandler* pages;
+};
+
+} // namespace
+
+TEST_F(Scenes, TheFlagsPickTheTarget)
+{
+    using enum CombinedSceneName;
+    const std::pair<CombinedSceneName, const char*> steps[] = {
+        {Content, "Init"},
+        {Everything, "Init MainMenu"},
+        {Init, "Init MainMenu"},
+        {Content | ContentAr, "Init MainMenu Content"},
+        {MainMenu | Content, "Init MainMenu Content"},
+        {ContentAr, "Init MainMenu ContentAr"},
+        {MainMenu | Content, "Init MainMenu"},
+    };
+    for (const auto& [flags, loaded] : steps) {
+        Finish(handler->ChangeScene(flags));
+        EXPECT_EQ(Loaded(), loaded) << int(flags);
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Scenes, AFailureAfterTheUnloadFallsBackToTheMainScene)
+{
+    WritePackFile("ContentArScene.qml", "not a scene");
+    Finish(handler->ChangeScene(CombinedSceneName::MainMenu));
+    Finish(handler->ChangeScene(CombinedSceneName::Content));
+    Finish(handler->ChangeScene(CombinedSceneName::ContentAr));
+    EXPECT_EQ(log.Take("Error during scene transition to ContentAr: "), 1);
+    EXPECT_EQ(handler->CurrentScene(), SceneName::MainMenu);
+
+    Finish(handler->ChangeScene(CombinedSceneName::Content));
+    EXPECT_EQ(Loaded(), "Init MainMenu Content");
+}
+
+TEST_F(Scenes, ALoadThatTimedOutNeverActivates)
+{
+    const auto transition = handler->ChangeScene(CombinedSceneName::MainMenu);
+    EXPECT_TRUE(handler->ChangeScene(CombinedSceneName::MainMenu).IsDone());
+    EXPECT_EQ(log.Count("Scene transition already in progress."), 1);
+    Step(1, 10);
+    EXPECT_EQ(log.Count("Scene transition to MainMenu timed out!"), 1);
+
+    StepUntil([&] { return scenes->IsReady(1); });
+    Step(5);
+    EXPECT_EQ(Loaded(), "Init");
+    Finish(handler->ChangeScene(CombinedSceneName::MainMenu));
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+}
+
+TEST_F(Splash, WithoutTheMenuTheAppExits)
+{
+    WritePackFile("MainMenuScene.qml", "not a scene");
+    Start();
+    StepUntil([&] { return process->exitCode.has_value(); });
+    EXPECT_NE(process->exitCode, 0);
+    EXPECT_EQ(log.Count("The main menu did not load"), 1);
+}
+
+TEST_F(Splash, AFirstRunCannotSkipButAClipThatFailsLetsItGoOn)
+{
+    Start();
+    StepUntil([&] { return playback->isPlaying; });
+    Named<SplashScreenHandler>().Skip();
+    Step(3);
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+
+    emit playback->failed("no decoder");
+    Step(3);
+    EXPECT_EQ(Loaded(), "MainMenu");
+    EXPECT_FALSE(settings->HasKey("IsSplashScreenShown"));
+}
+
+TEST_F(Splash, ASkipWaitsForTheMenuAndAStalledClipIsLeft)
+{
+    settings->SetInt("IsSplashScreenShown", 1);
+    Start();
+    Named<SplashScreenHandler>().Skip();
+    StepUntil([&] { return playback->isPlaying; });
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+    Step(8, 1);
+    EXPECT_EQ(Loaded(), "MainMenu");
+}
+
+TEST_F(Pages, BackRetracesTheHistoryWithoutData)
+{
+    EXPECT_TRUE(Open(PageName::Search, "query"));
+    EXPECT_FALSE(Open(PageName::Search, "ignored"));
+    EXPECT_FALSE(Open(PageName::Bookmark));
+    EXPECT_EQ(log.Count("Configuration for page 'Bookmark' not found!"), 1);
+    EXPECT_TRUE(Open(PageName::SimulationMain));
+    EXPECT_EQ(Trace(), "-menu +search(query) -search +car");
+    EXPECT_EQ(handler->CurrentScene(), SceneName::Content);
+
+    for (const char* trace : {"-car +search", "-search +menu", ""}) {
+        pages->Back();
+        EXPECT_EQ(Trace(), trace);
+    }
+}
+
+TEST_F(Pages, OfOverlappingRequestsTheLastToFinishStaysOpen)
+{
+    const auto slow = pages->OpenAsync(PageName::SimulationMain);
+    pages->Open(PageName::Search);
+    Finish(slow);
+    EXPECT_EQ(Trace(), "-menu +search -search +car");
+    EXPECT_FALSE(IsShown("loading"));
+    pages->Back();
+    EXPECT_EQ(Trace(), "-car +menu");
+}
+
+TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
+{
+    Open(PageName::SimulationContent, "x");
+    const IPageController* tall = pages->CurrentPage();
+    EXPECT_EQ(Trace(), "-menu +tall(x)");
+    EXPECT_EQ(tall->GetRootTransform()->boundingRect().translated(tall->GetRootTransform()->position()),
+              QRectF(0, 15, 100, 185));
+
+    const std::pair<ScreenOrientation, const char*> turns[] = {{ScreenOrientation::LandscapeLeft, "-tall +wide(x)"},
+                                                               {ScreenOrientation::LandscapeRight, ""},
+                                                               {ScreenOrientation::PortraitUpsideDown, "-wide +tall(x)"}};
+    for (const auto& [orientation, trace] : turns) {
+        screen->orientation = orientation;
+        EXPECT_EQ(Trace(), trace);
+    }
+    EXPECT_EQ(pages->CurrentPage(), tall);
+    EXPECT_EQ(tall->GetRootTransform()->height(), 200);
+
+    Open(PageName::ManualBookContent);
+    EXPECT_NE(pages->CurrentPage(), tall);
+}
+
+TEST_F(Pages, APageWaitsBehindTheOverlayUntilTheDeviceFits)
+{
+    screen->requests.clear();
+    screen->orientation = ScreenOrientation::LandscapeLeft;
+    EXPECT_EQ(Trace(), "-menu");
+    EXPECT_TRUE(IsShown("rotate"));
+    EXPECT_THAT(screen->requests, testing::ElementsAre(ScreenOrientation::Portrait));
+
+    screen->orientation = ScreenOrientation::Portrait;
+    EXPECT_EQ(Trace(), "+menu");
+    EXPECT_FALSE(IsShown("rotate"));
+}
+
+TEST_F(Pages, TurningInMidTransitionDoesNotBringTheOldPageBack)
+{
+    Open(PageName::Search);
+    Trace();
+    pages->Open(PageName::SimulationContent);
+    screen->orientation = ScreenOrientation::LandscapeLeft;
+    EXPECT_EQ(Trace(), "-search +wide");
+}
+
+TEST_F(Pages, APageThatThrowsLeavesNoOverlayAndCanBeLeft)
+{
+    TracedPage::failsAt = "-menu";
+    EXPECT_TRUE(Open(PageName::Search));
+    TracedPage::failsAt = "+tall";
+    Open(PageName::SimulationContent);
+    EXPECT_EQ(log.Count("page failure"), 2);
+    EXPECT_FALSE(IsShown("loading"));
+    pages->Back();
+    EXPECT_EQ(Trace(), "-menu +search -search +tall -tall +search");
+}
+
+TEST_F(Pages, AnArEngineThatFailsOrHangsRefusesThePage)
+{
+    using enum Device::IArEngine::State;
+    for (const auto outcome : {Failed, Initializing, Initialized}) {
+        const auto request = pages->OpenAsync(PageName::ArMain);
+        Step(3);
+        arEngine->state = outcome;
+        Step(12, 1);
+        ASSERT_TRUE(request.IsDone());
+        EXPECT_EQ(request.Result(), outcome == Initialized);
+        EXPECT_EQ(log.Take("The AR engine"), outcome != Initialized);
+    }
+    EXPECT_EQ(Trace(), "-menu +ar");
+}
+
+using Pools = Testing::SceneTest;
+
+TEST_F(Pools, ADeactivatedInstanceIsReusedUnderItsNewParent)
+{
+    const auto creator = scope->Resolve<ISceneObjectCreator>();
+    QQmlComponent* row = Template("UiObject {}");
+    Engine::SceneObject& list = Create("UiObject {}");
+    Engine::SceneObject& first = creator->GetObject(row, list.Object());
+    Engine::SceneObject& spare = creator->GetObject(row, &stage.Root(), false);
+    Engine::SceneObject& other = creator->GetObject(Template("UiObject {}"), list.Object());
+
+    EXPECT_EQ(&creator->GetObject(row, list.Object()), &spare);
+    first.SetActive(false);
+    EXPECT_EQ(&creator->GetObject(row, list.Object()), &first);
+    EXPECT_THAT(list.Children(), testing::ElementsAre(&other, &spare, &first));
+    EXPECT_TRUE(first.IsActive() && spare.IsActive());
+}
+
+TEST_F(Pools, TheLimitedOneEvictsItsOldestInstanceUnlessThatIsInUse)
+{
+    const auto creator = scope->Resolve<ILimitedSceneObjectCreator>();
+    creator->Initialize(2);
+    QQmlComponent* source = Template("UiObject {}");
+    const auto another = [&] { return &creator->GetObject(Template("UiObject { active: false }"), &stage.Root()); };
+    const Engine::Ref<Engine::SceneObject> oldest = &creator->GetObject(source, &stage.Root());
+    const Engine::Ref<Engine::SceneObject> second = another();
+
+    another();
+    EXPECT_EQ(&creator->GetObject(source, &stage.Root()), oldest);
+    oldest->SetActive(false);
+    another();
+    EXPECT_FALSE(oldest);
+    EXPECT_TRUE(second);
+}
+
+TEST_F(Pools, TheFactoryReturnsToTheMainScopeWithItsContentScene)
+{
+    const auto factory = scope->Resolve<ObjectFactory>();
+    Engine::Container content(scope);
+    content.RegisterEntryPoint<ObjectFactoryConnector>();
+    content.StartEntryPoints();
+    EXPECT_EQ(factory->Resolve<Engine::Container>(), &content);
+    content.DisposeEntryPoints();
+    EXPECT_EQ(factory->Resolve<Engine::Container>(), scope.get());
+}
+
+#include "NavigationTest.moc"
