@@ -8,6 +8,16 @@ function(car_add_subdirectories parent)
     endforeach()
 endfunction()
 
+# Runs moc on a target's sources, and again when their list changes: CMake does not notice a globbed header that is new.
+function(car_use_moc name)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    get_target_property(sources ${name} SOURCES)
+    if(NOT sources STREQUAL "${${name}_MOC_SOURCES}")
+        set(${name}_MOC_SOURCES "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
+endfunction()
+
 # Declares the current folder as one library and says what it may use.
 #   QML      its types form the QML module of the same name
 #   USES     libraries that its headers need
@@ -20,7 +30,7 @@ function(car_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
     if(arg_QML)
-        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        car_use_moc(${name})
         qt_add_qml_module(${name} URI ${name} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT NO_CACHEGEN NO_IMPORT_SCAN)
         # The generated type registration includes each header by its bare name.
         list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
@@ -34,7 +44,7 @@ function(car_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     add_executable(${name} ${sources})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    car_use_moc(${name})
     target_link_libraries(${name} PRIVATE ${arg_USES})
 endfunction()
 
