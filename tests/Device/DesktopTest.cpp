@@ -41,7 +41,7 @@ TEST_F(Desktop, FingersKeepTheirRoleUntilTheyLift)
     const std::unique_ptr<QPointingDevice> glass(QTest::createTouchDevice());
 
     QTest::touchEvent(&window, glass.get()).press(7, {10, 40});
-    QTest::touchEvent(&window, glass.get()).stationary(7).press(3, {50, 600});
+    QTest::touchEvent(&window, glass.get()).move(7, {10, 40}).press(3, {50, 600});
     EXPECT_TRUE(first.IsPressed() && second.IsPressed());
     EXPECT_EQ(actions.Find("Touch", "PrimaryPosition").Position(), QPointF(10, 600));
 

@@ -1,5 +1,6 @@
-#include "Engine/Errors.h"
 #include "Engine/Injection/Container.h"
+
+#include "Engine/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -72,7 +72,8 @@ TEST_F(Lifecycle, ACallbackMaySwitchOffOrDestroyItsOwnObject)
         {"a.enabled", false, "a.created b.created a.enabled a.disabled"},
         {"a.started", true,
          "a.created b.created a.enabled b.enabled a.started a.disabled b.disabled a.destroyed b.destroyed"},
-        {"a.update", false, "a.created b.created a.enabled b.enabled a.started b.started a.update a.disabled b.disabled"},
+        {"a.update", false,
+         "a.created b.created a.enabled b.enabled a.started b.started a.update a.disabled b.disabled"},
     };
     for (const auto& [when, destroys, trace] : cases) {
         const Ref<SceneObject> root = &CreatePair();

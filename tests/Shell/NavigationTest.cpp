@@ -282,9 +282,10 @@ TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
     EXPECT_EQ(tall->GetRootTransform()->boundingRect().translated(tall->GetRootTransform()->position()),
               QRectF(0, 15, 100, 185));
 
-    const std::pair<ScreenOrientation, const char*> turns[] = {{ScreenOrientation::LandscapeLeft, "-tall +wide(x)"},
-                                                               {ScreenOrientation::LandscapeRight, ""},
-                                                               {ScreenOrientation::PortraitUpsideDown, "-wide +tall(x)"}};
+    const std::pair<ScreenOrientation, const char*> turns[] = {
+        {ScreenOrientation::LandscapeLeft, "-tall +wide(x)"},
+        {ScreenOrientation::LandscapeRight, ""},
+        {ScreenOrientation::PortraitUpsideDown, "-wide +tall(x)"}};
     for (const auto& [orientation, trace] : turns) {
         screen->orientation = orientation;
         EXPECT_EQ(Trace(), trace);
