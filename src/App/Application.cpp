@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "Device/Desktop/DesktopArEngine.h"
+#include "Device/Desktop/DesktopBrowser.h"
 #include "Device/Desktop/DesktopPlayback.h"
 #include "Device/Desktop/DesktopProcess.h"
 #include "Device/Desktop/DesktopSettings.h"
@@ -35,6 +36,7 @@ std::vector<Engine::SceneDescription> SceneList()
 void Application::Prepare()
 {
     QCoreApplication::setApplicationName("car-manual");
+    Device::DesktopBrowser::Prepare();
 }
 
 Application::Application(const Options& options)
@@ -71,6 +73,7 @@ void Application::RegisterFacilities(const Options& options)
         std::make_shared<DesktopArEngine>(desktop.camera, _assets.Url("Targets/sample.webm").toLocalFile()));
     scope.RegisterInstance<IProcess>(std::make_shared<DesktopProcess>(desktop.dataFolder));
     scope.RegisterInstance<ISettings>(std::make_shared<DesktopSettings>(desktop.dataFolder));
+    scope.Register<IBrowser, DesktopBrowser>(Engine::ServiceLifetime::Singleton);
     scope.Register<IPlayback, DesktopPlayback>(Engine::ServiceLifetime::Transient);
 }
 

@@ -1,5 +1,9 @@
 #include "App/Scopes.h"
 
+#include "Content/Bookmark/BookmarkController.h"
+#include "Content/Collection/MultiContentCollectionView.h"
+#include "Content/Document/DocumentPresenter.h"
+#include "Content/Loading/ContentLoader.h"
 #include "ModelScene/Hotspots/UiHotspotManager.h"
 #include "Shell/ObjectCreation/ObjectCreators.h"
 #include "Shell/Orientation/SafeAreaController.h"
@@ -25,6 +29,13 @@ void InitSceneScope::Configure(Engine::Container& scope)
 void MainSceneScope::Configure(Engine::Container& scope)
 {
     scope.RegisterInstance<Shell::PageHandler>(pageHandler);
+    scope.Register<Content::IDocumentPresenter, Content::DocumentPresenter>(Singleton);
+    scope.Register<Content::IContentLoader, Content::ContentLoader>(Singleton);
+    scope.Register<Content::IBookmarkController, Content::BookmarkController>(Singleton);
+    scope.Register<Content::NormalContentController>(Transient);
+    scope.Register<Content::IContentFocusController, Content::ContentFocusController>(Transient);
+    scope.Register<Content::ContentScrollController>(Transient);
+    scope.Register<Content::IContentProgressController, Content::ContentProgressController>(Transient);
     scope.Register<Shell::ObjectFactory>(Singleton);
     RegisterObjectCreators(scope);
     scope.RegisterEntryPoint<Shell::SafeAreaController>();

@@ -6,7 +6,8 @@
 namespace Content {
 
 Q_NAMESPACE
-QML_NAMED_ELEMENT(DocumentType)
+QML_ELEMENT
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 /// The page a document opens on. Bookmarks and recent searches store the numbers.
 enum class DocumentType { ManualBook, ContentList, DashboardDisplay };

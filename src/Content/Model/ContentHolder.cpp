@@ -10,6 +10,16 @@ std::shared_ptr<IContentData> IContentHolder::GetFirstContent() const
     return first == Contents().end() ? nullptr : first->Content();
 }
 
+std::vector<std::shared_ptr<IContentData>> IContentHolder::PublishedContents() const
+{
+    std::vector<std::shared_ptr<IContentData>> items;
+    for (const ContentReference& slot : Contents()) {
+        if (slot.HasPublished() && slot.Content())
+            items.push_back(slot.Content());
+    }
+    return items;
+}
+
 ContentHolderAsset::ContentHolderAsset(QString name, const Record& record)
     : _name(std::move(name)), _hasPublished(record.Flag("hasPublished", true)), _title(record.Text("title")),
       _description(record.Text("description")), _icon(record.File("icon")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Model/ContentData.h"
+#include "Shell/Pages/Page.h"
 
 namespace Content {
 
@@ -16,10 +17,13 @@ public:
 
     /// The item that stands for the holder: that of its first published slot, which may be empty.
     std::shared_ptr<IContentData> GetFirstContent() const;
+
+    /// The items of the slots that are published and not empty.
+    std::vector<std::shared_ptr<IContentData>> PublishedContents() const;
 };
 
 /// The holder in `Holders/<key>.json`. Its key is its name, which documents and bookmarks store.
-class ContentHolderAsset : public IContentHolder, public Engine::Asset {
+class ContentHolderAsset : public IContentHolder, public Engine::Asset, public Shell::PageData {
 public:
     ContentHolderAsset(QString name, const Record& record);
     static std::shared_ptr<ContentHolderAsset> Read(Engine::Assets& assets, const QString& key);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Content/Document/DocumentModel.h"
+#include "Engine/Injection/Injected.h"
+
+namespace Device {
+class ISettings;
+}
+
+namespace Content {
+
+class IDocumentPresenter;
+
+/// The oldest comes first.
+using Bookmarks = std::vector<DocumentModel>;
+
+/// The bookmarks, read from the settings once and written after every change. Of two with one name the first counts.
+class BookmarkModel {
+public:
+    static constexpr auto BookmarkKey = "BookmarkData";
+
+    explicit BookmarkModel(Engine::Ref<Device::ISettings> settings);
+
+    const Content::Bookmarks& Bookmarks() const { return _bookmarks; }
+    std::optional<DocumentModel> GetBookmark(const QString& documentName) const;
+    void AddBookmark(DocumentModel bookmark);
+
+    /// Gives whether there was one.
+    bool RemoveBookmark(const QString& documentName);
+
+private:
+    void Load();
+    void Save();
+
+    Engine::Ref<Device::ISettings> _settings;
+    Content::Bookmarks _bookmarks;
+};
+
+/// The bookmark list of the whole run.
+class IBookmarkController : public QObject {
+    Q_OBJECT
+
+public:
+    virtual std::optional<DocumentModel> GetBookmark(const QString& documentName) const = 0;
+    virtual void AddBookmark(const DocumentModel& bookmark) = 0;
+    virtual void RemoveBookmark(const QString& documentName) = 0;
+    virtual void OpenBookmark(const DocumentModel& bookmark) = 0;
+    virtual const Bookmarks& GetCurrentBookmarks() const = 0;
+
+signals:
+    void bookmarksUpdated();
+};
+
+class BookmarkController : public IBookmarkController, public Engine::Injectable {
+public:
+    std::optional<DocumentModel> GetBookmark(const QString& documentName) const override;
+    void AddBookmark(const DocumentModel& bookmark) override;
+    void RemoveBookmark(const QString& documentName) override;
+    void OpenBookmark(const DocumentModel& bookmark) override;
+    const Bookmarks& GetCurrentBookmarks() const override { return _model->Bookmarks(); }
+
+protected:
+    void OnInjected() override { _model.emplace(_settings); }
+
+private:
+    Engine::Injected<Device::ISettings> _settings{this};
+    Engine::Injected<IDocumentPresenter> _documentPresenter{this};
+    std::optional<BookmarkModel> _model;
+};
+
+} // namespace Content

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Content/Webview/WebviewController.h"
+#include "Engine/Ui/Graphics.h"
+
+namespace Content {
+
+class IContentData;
+
+/// The view of one item of a collection.
+class IContentUi {
+public:
+    virtual ~IContentUi() = default;
+    virtual void SetData(const IContentData& content) = 0;
+    virtual void Show() = 0;
+    virtual void Focus() = 0;
+    virtual void UnFocus() = 0;
+    virtual void Hide() = 0;
+    virtual void Clear() = 0;
+
+    /// Whether it is in use, even on a page that is closed.
+    virtual bool IsVisible() const = 0;
+};
+
+/// Shows and hides with its object, and shows focus by its opacity.
+class BaseContentUi : public Engine::Component, public IContentUi {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(Engine::CanvasGroup* canvasGroup MEMBER canvasGroup)
+
+public:
+    void Show() override { Owner().SetActive(true); }
+    void Focus() override { canvasGroup->SetAlpha(1); }
+    void UnFocus() override { canvasGroup->SetAlpha(UnfocusedAlpha); }
+    void Hide() override { Owner().SetActive(false); }
+    void Clear() override { Hide(); }
+    bool IsVisible() const override { return Owner().IsActive(); }
+
+private:
+    static constexpr qreal UnfocusedAlpha = 0.1;
+
+    Engine::CanvasGroup* canvasGroup = nullptr;
+};
+
+/// The title and description of an item of any kind.
+class TextContentUi : public BaseContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Engine::TextWidget* titleText MEMBER titleText)
+    Q_PROPERTY(Engine::TextWidget* descriptionText MEMBER descriptionText)
+
+public:
+    void SetData(const IContentData& content) override;
+
+private:
+    Engine::TextWidget* titleText = nullptr;
+    Engine::TextWidget* descriptionText = nullptr;
+};
+
+/// The text view of a list.
+class NormalContentUi : public TextContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+/// The text view that accompanies what is shown on the car.
+class AnimationContentUi : public TextContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+/// A chapter of the manual in a web view.
+class WebViewContentUi : public BaseContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* uiRect MEMBER uiRect)
+    Q_PROPERTY(bool hasLoadingPanel MEMBER hasLoadingPanel)
+    Q_PROPERTY(Engine::UiObject* loadingPanel MEMBER loadingPanel)
+
+public:
+    void SetData(const IContentData& content) override;
+    void Clear() override;
+
+private:
+    void SetLoading(bool isLoading);
+
+    QQuickItem* uiRect = nullptr;
+    bool hasLoadingPanel = false;
+    Engine::UiObject* loadingPanel = nullptr;
+    std::optional<WebviewController> _webview;
+};
+
+} // namespace Content

@@ -1,0 +1,51 @@
+#include "Content/ContentPage/ContentPageController.h"
+
+#include "Content/Model/ContentModel.h"
+#include "Shell/Pages/PageHandler.h"
+
+namespace Content {
+
+void ContentPageView::Show(const IContent& content)
+{
+    title->SetText(content.ContentTitle());
+    Owner().SetActive(true);
+}
+
+void ContentPageView::OnEnabled()
+{
+    WhileEnabled(backButton, &Shell::BaseButtonUi::clickEvent, [this] { emit back(); });
+}
+
+void ContentPageController::Open(const std::shared_ptr<Shell::PageData>& data)
+{
+    if (auto model = std::dynamic_pointer_cast<ContentModel>(data)) {
+        _data = std::move(model);
+        Open();
+    }
+}
+
+void ContentPageController::Open()
+{
+    if (!_data || !_data->Content())
+        return;
+    PageController::Open();
+    _whileOpen.Clear();
+    _whileOpen.Add(contentView, &ContentPageView::back, this, [this] { _pageHandler->Back(); });
+    contentView->Show(*_data->Content());
+    contentController->Open(*_data);
+    bookmark->InitializeBookmarkSystem(*_data->Content());
+}
+
+void ContentPageController::Close()
+{
+    const bool wasOpen = IsOpen();
+    contentController->Close();
+    _whileOpen.Clear();
+    contentView->Close();
+    PageController::Close();
+    const auto model = std::dynamic_pointer_cast<HotspotContentModel>(_data);
+    if (wasOpen && model && model->OnClose)
+        model->OnClose();
+}
+
+} // namespace Content

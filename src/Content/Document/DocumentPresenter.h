@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Content/Document/DocumentModel.h"
+#include "Engine/Injection/Injected.h"
+#include "Engine/Tasks/Task.h"
+#include "Shell/ShellEnums.h"
+
+namespace Shell {
+class PageHandler;
+}
+
+namespace Content {
+
+class IContentLoader;
+
+/// Opens documents on their pages.
+class IDocumentPresenter {
+public:
+    virtual ~IDocumentPresenter() = default;
+
+    /// Returns at once. Of several documents that need a holder, only the latest opens.
+    virtual void OpenDocument(const DocumentModel& document) = 0;
+
+    /// Cancels a holder load that is still running.
+    virtual void Cancel() = 0;
+};
+
+class DocumentPresenter : public IDocumentPresenter, public Engine::Injectable {
+public:
+    void OpenDocument(const DocumentModel& document) override;
+    void Cancel() override { _holderLoad.Cancel(); }
+
+private:
+    void OpenManualBook(const DocumentModel& document);
+    Engine::Task<> OpenHolder(DocumentModel document, Shell::PageName page);
+
+    Engine::Injected<Shell::PageHandler> _pageHandler{this};
+    Engine::Injected<IContentLoader> _contentLoader{this};
+    Engine::Cancellation _holderLoad;
+};
+
+} // namespace Content

@@ -1,0 +1,212 @@
+#include "Device/Desktop/DesktopBrowser.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Log.h"
+#include "Engine/Ui/UiObject.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQuickWebEngineProfile>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QtWebEngineQuick>
+
+#include <unistd.h>
+
+namespace Device {
+
+/// Maps pack addresses to files, and refuses every other request of the browser.
+class PackOnly : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit PackOnly(const Engine::Assets& assets) : _root(QDir(assets.Url(".").toLocalFile()).canonicalPath() + '/')
+    {
+        QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(this);
+    }
+
+    QUrl ToFile(const QUrl& address) const { return Moved(address, AddressRoot(), _root); }
+    QUrl ToAddress(const QUrl& file) const { return Moved(file, _root, AddressRoot()); }
+
+    bool Allows(const QUrl& file) const
+    {
+        const QFileInfo target(file.toLocalFile());
+        return file.isLocalFile() && target.isFile() && target.canonicalFilePath().startsWith(_root);
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        const QUrl file = ToFile(request.requestUrl());
+        if (!Allows(file))
+            request.block(file.scheme() != "data");
+        else if (file != request.requestUrl())
+            request.redirect(file);
+    }
+
+private:
+    static QString AddressRoot() { return QUrl(PackAddress).path(); }
+
+    static QUrl Moved(QUrl url, const QString& from, const QString& to)
+    {
+        if (url.isLocalFile() && url.path().startsWith(from))
+            url.setPath(to + url.path().mid(from.size()));
+        return url;
+    }
+
+    const QString _root;
+};
+
+namespace {
+
+constexpr auto BrowserFlags = "--disable-gpu --disable-background-networking --disable-component-update --no-pings "
+                              "--no-proxy-server --host-resolver-rules=\"MAP * ~NOTFOUND\" "
+                              "--force-webrtc-ip-handling-policy=disable_non_proxied_udp --log-level=3";
+
+// Qt offers the view's class to QML only.
+constexpr auto ViewSource = R"(
+import QtQuick
+import QtWebEngine
+
+WebEngineView {
+    required property QtObject surface
+
+    function evaluate(script: string) { runJavaScript(script) }
+
+    visible: false
+    transformOrigin: Item.TopLeft
+    settings.errorPageEnabled: false
+    settings.javascriptCanOpenWindows: false
+    settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+    onContextMenuRequested: request => request.accepted = true
+    onNavigationRequested: request => surface.Decide(request)
+    onLoadingChanged: load => surface.Report(load.status, load.url, load.errorString)
+})";
+
+// The mouse stands for a finger, so dragging scrolls instead of selecting.
+constexpr auto DragToScroll = R"(
+if (!window.dragsToScroll) {
+    window.dragsToScroll = true;
+    let scroller = null, lastY = 0;
+    const scrolls = e => e.scrollHeight > e.clientHeight && /auto|scroll/.test(getComputedStyle(e).overflowY);
+    addEventListener('mousedown', event => {
+        scroller = null;
+        if (event.target.closest('input, textarea'))
+            return;
+        event.preventDefault();
+        for (scroller = event.target; scroller && !scrolls(scroller);)
+            scroller = scroller.parentElement;
+        scroller ??= document.scrollingElement;
+        lastY = event.clientY;
+    });
+    addEventListener('mousemove', event => {
+        if (scroller && event.buttons)
+            scroller.scrollBy({top: lastY - event.clientY, behavior: 'instant'});
+        lastY = event.clientY;
+    });
+})";
+
+class DesktopWebSurface : public QObject, public IWebSurface {
+    Q_OBJECT
+
+public:
+    DesktopWebSurface(QQmlEngine& engine, std::shared_ptr<PackOnly> pack, IBrowser::FinishedCallback onFinished)
+        : _pack(std::move(pack)), _onFinished(std::move(onFinished))
+    {
+        QQmlComponent source(&engine);
+        source.setData(ViewSource, {});
+        _view.reset(
+            qobject_cast<QQuickItem*>(source.createWithInitialProperties({{"surface", QVariant::fromValue(this)}})));
+        if (!_view)
+            throw Engine::Error("Cannot make a web view: " + source.errorString().trimmed());
+    }
+
+    void SetBackgroundColor(const QColor& color) override { _view->setProperty("backgroundColor", color); }
+    void SetVisible(bool isVisible) override { _view->setVisible(isVisible); }
+
+    /// Scaling the rendered page would blur it, so the view has the screen's pixels and zooms the page itself.
+    void Cover(QQuickItem& frame) override
+    {
+        const qreal scale = Engine::ScreenScale(frame);
+        const QRect pixels = frame.mapRectToScene({{0, 0}, frame.size()}).toRect();
+        _view->setParentItem(&frame);
+        _view->setScale(1 / scale);
+        _view->setPosition(frame.mapFromScene(pixels.topLeft()));
+        _view->setSize(pixels.size());
+        if (!qFuzzyCompare(std::exchange(_zoom, scale), scale))
+            ApplyZoom();
+    }
+
+    void Load(const QString& address) override
+    {
+        const QUrl file = _pack->ToFile(QUrl(address));
+        if (_pack->Allows(file))
+            _view->setProperty("url", file);
+        else
+            Fail(address, "the pack has no such page");
+    }
+
+    void EvaluateJavaScript(const QString& script) override
+    {
+        QMetaObject::invokeMethod(_view.get(), "evaluate", Q_ARG(QString, script));
+    }
+
+    /// A link that leads nowhere leaves the page as it is.
+    Q_INVOKABLE void Decide(QWebEngineNavigationRequest* request)
+    {
+        const QUrl file = _pack->ToFile(request->url());
+        if (_pack->Allows(file))
+            return;
+        request->reject();
+        Engine::Log::Warning(QString("'%1' is not a page of the pack.").arg(_pack->ToAddress(file).toString()));
+    }
+
+    Q_INVOKABLE void Report(int status, const QUrl& file, const QString& error)
+    {
+        const QString address = _pack->ToAddress(file).toString();
+        if (status == QWebEngineLoadingInfo::LoadSucceededStatus) {
+            ApplyZoom();
+            EvaluateJavaScript(DragToScroll);
+            _onFinished(PageFound, address);
+        } else if (status == QWebEngineLoadingInfo::LoadFailedStatus && _pack->Allows(file)) {
+            Fail(address, error);
+        }
+    }
+
+private:
+    void ApplyZoom() { _view->setProperty("zoomFactor", _zoom); }
+
+    void Fail(const QString& address, const QString& reason)
+    {
+        Engine::Log::Error(QString("Cannot show '%1': %2").arg(address, reason));
+        _onFinished(PageNotFound, address);
+    }
+
+    std::shared_ptr<PackOnly> _pack;
+    IBrowser::FinishedCallback _onFinished;
+    qreal _zoom = 1;
+    std::unique_ptr<QQuickItem> _view;
+};
+
+} // namespace
+
+void DesktopBrowser::Prepare()
+{
+    // The sandbox refuses to run as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + BrowserFlags);
+    QtWebEngineQuick::initialize();
+}
+
+DesktopBrowser::DesktopBrowser() = default;
+DesktopBrowser::~DesktopBrowser() = default;
+
+std::unique_ptr<IWebSurface> DesktopBrowser::CreateSurface(FinishedCallback onFinished)
+{
+    if (!_guard)
+        _guard = std::make_shared<PackOnly>(*_assets);
+    return std::make_unique<DesktopWebSurface>(_assets->Qml(), _guard, std::move(onFinished));
+}
+
+} // namespace Device
+
+#include "DesktopBrowser.moc"
