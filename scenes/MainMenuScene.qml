@@ -11,7 +11,9 @@ AppCanvas {
 
     MainSceneScope {
         pageHandler: pageHandler
+        tabController: mainMenu.tabController
     }
+    AnalyticsInitializer {}
 
     UiObject {
         anchors.fill: parent
@@ -32,16 +34,10 @@ AppCanvas {
             ]
         }
 
-        UiObject {
-            id: mainMenu
-
-            active: false
-            PageController {}
-            TouchBlocker { color: Theme.background }
-            Label { anchors.centerIn: parent; text: "راهنمای خودرو"; font.pixelSize: Theme.headlineSize }
-        }
+        MainMenuPage { id: mainMenu; active: false }
     }
 
+    CameraPermissionLayer {}
     RotateDeviceOverlay { id: rotateOverlay; active: false }
     LoadingOverlay { id: loadingOverlay; active: false; orientationController: rotateOverlay.controller }
 }

@@ -45,6 +45,5 @@ Toggle {
         anchors { top: pill.bottom; topMargin: 3; left: parent.left; right: parent.right }
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 11
-        font.bold: parent.isOn
     }
 }

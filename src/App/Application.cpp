@@ -1,7 +1,9 @@
 #include "App/Application.h"
 
+#include "Device/Desktop/DesktopAnalytics.h"
 #include "Device/Desktop/DesktopArEngine.h"
 #include "Device/Desktop/DesktopBrowser.h"
+#include "Device/Desktop/DesktopPermissions.h"
 #include "Device/Desktop/DesktopPlayback.h"
 #include "Device/Desktop/DesktopProcess.h"
 #include "Device/Desktop/DesktopSettings.h"
@@ -74,6 +76,9 @@ void Application::RegisterFacilities(const Options& options)
     scope.RegisterInstance<IProcess>(std::make_shared<DesktopProcess>(desktop.dataFolder));
     scope.RegisterInstance<ISettings>(std::make_shared<DesktopSettings>(desktop.dataFolder));
     scope.Register<IBrowser, DesktopBrowser>(Engine::ServiceLifetime::Singleton);
+    scope.RegisterInstance<IPermissions>(
+        std::make_shared<DesktopPermissions>(desktop.dataFolder, _qml, QUrl("qrc:/qml/Scenes/Desktop/")));
+    scope.Register<IAnalytics, DesktopAnalytics>(Engine::ServiceLifetime::Singleton);
     scope.Register<IPlayback, DesktopPlayback>(Engine::ServiceLifetime::Transient);
 }
 

@@ -36,6 +36,8 @@ void MainSceneScope::Configure(Engine::Container& scope)
     scope.Register<Content::IContentFocusController, Content::ContentFocusController>(Transient);
     scope.Register<Content::ContentScrollController>(Transient);
     scope.Register<Content::IContentProgressController, Content::ContentProgressController>(Transient);
+    scope.RegisterInstance<Shell::MainMenuTabButtonController>(tabController);
+    scope.Register<Shell::CameraPermissionController>(Singleton);
     scope.Register<Shell::ObjectFactory>(Singleton);
     RegisterObjectCreators(scope);
     scope.RegisterEntryPoint<Shell::SafeAreaController>();

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "Shell/Camera/CameraHub.h"
+#include "Shell/MainMenu/MainMenuTabButtonController.h"
 #include "Shell/Pages/PageHandler.h"
 
 namespace App {
@@ -21,12 +22,14 @@ class MainSceneScope : public Engine::SceneScope {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Shell::PageHandler* pageHandler MEMBER pageHandler)
+    Q_PROPERTY(Shell::MainMenuTabButtonController* tabController MEMBER tabController)
 
 public:
     void Configure(Engine::Container& scope) override;
 
 private:
     Shell::PageHandler* pageHandler = nullptr;
+    Shell::MainMenuTabButtonController* tabController = nullptr;
 };
 
 /// The scope of the 3D simulation.

@@ -39,6 +39,9 @@ Q_ENUM_NS(MainMenuTabName)
 enum class CameraMode { Simulation, Ar };
 Q_ENUM_NS(CameraMode)
 
+enum class PanelSizeState { Closed, HalfOpen, FullOpen };
+Q_ENUM_NS(PanelSizeState)
+
 constexpr CombinedSceneName operator|(CombinedSceneName left, CombinedSceneName right)
 {
     return CombinedSceneName(int(left) | int(right));

@@ -102,7 +102,7 @@ void ImageWidget::updatePolish()
         QImageReader reader(FileName());
         reader.setScaledSize(pixels);
         _picture = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        _tint = {};
+        _tint = QColor();
         if (_picture.isNull()) {
             LogUnreadable(reader);
             _pictureSize = {0, 0};

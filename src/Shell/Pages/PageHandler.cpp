@@ -63,7 +63,7 @@ Engine::Task<bool> PageHandler::CanProceedWithOpening(PageName pageName)
 {
     if (pageName != PageName::ArMain && pageName != PageName::ArContent)
         co_return true;
-    co_return co_await InitializePagesDependency();
+    co_return co_await _cameraPermissionController->CheckPermissionAsync() && co_await InitializePagesDependency();
 }
 
 Engine::Task<bool> PageHandler::InitializePagesDependency()

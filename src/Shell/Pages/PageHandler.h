@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Device/Ar/IArEngine.h"
+#include "Shell/CameraPermission/CameraPermissionController.h"
 #include "Shell/ObjectCreation/ObjectFactory.h"
 #include "Shell/Orientation/OrientationController.h"
 #include "Shell/Pages/Page.h"
@@ -70,6 +71,7 @@ private:
 
     Engine::Injected<SceneHandler> _sceneHandler{this};
     Engine::Injected<ObjectFactory> _objectFactory{this};
+    Engine::Injected<CameraPermissionController> _cameraPermissionController{this};
     Engine::Injected<Device::IArEngine> _arEngine{this};
 
     std::map<PageName, const PageConfig*> _pageConfigMap;

@@ -1,0 +1,164 @@
+#include "Shell/DraggablePanel/UiSizeChanger.h"
+
+#include "Engine/Tasks/Waits.h"
+
+namespace Shell {
+namespace {
+
+using enum PanelSizeState;
+
+constexpr qreal FullOpenTolerance = 0.1;
+
+qreal ShareBetween(qreal from, qreal to, qreal value)
+{
+    return from == to ? 0 : std::clamp((value - from) / (to - from), 0.0, 1.0);
+}
+
+} // namespace
+
+void UiSizeChanger::SetInitializeSize(PanelSizeState state)
+{
+    initialState = state;
+    if (initializeWithAnimation) {
+        SetPanelStateAsync(state, initialAnimationDuration);
+    } else {
+        CalculateSnapSizes();
+        ResetSizeTo(state);
+    }
+}
+
+bool UiSizeChanger::IsPanelFullOpen() const
+{
+    return std::abs(mainPanel->height() - _fullOpenHeight) < FullOpenTolerance;
+}
+
+qreal UiSizeChanger::GetPanelHeight(PanelSizeState state) const
+{
+    switch (state) {
+    case Closed:
+        return closedHeightSize;
+    case HalfOpen:
+        return _halfOpenHeight;
+    case FullOpen:
+        return _fullOpenHeight;
+    }
+    return 0;
+}
+
+void UiSizeChanger::Close()
+{
+    if (terminateWithAnimation)
+        ShrinkThenHide();
+    else
+        Owner().SetActive(false);
+}
+
+void UiSizeChanger::OnCreated()
+{
+    if (!accessToCanvas)
+        canvasRectTransform = Owner().GetComponentInParents<Engine::UiCanvas>();
+    CalculateSnapSizes();
+    _currentState = DetermineStateFromHeight(mainPanel->height());
+}
+
+void UiSizeChanger::OnEnabled()
+{
+    WhileEnabled(canvasRectTransform, &QQuickItem::widthChanged, &UiSizeChanger::FollowCanvas);
+    WhileEnabled(canvasRectTransform, &QQuickItem::heightChanged, &UiSizeChanger::FollowCanvas);
+}
+
+void UiSizeChanger::OnDisabled()
+{
+    ResetSizeTo(terminateState);
+}
+
+void UiSizeChanger::SetHeightSize(qreal height)
+{
+    height = std::max(closedHeightSize, std::min(height, _fullOpenHeight));
+    mainPanel->SetSize({GetPanelWidth(height), height});
+    _currentState = DetermineStateFromHeight(height);
+}
+
+void UiSizeChanger::SnapToNearestSnapPoint(qreal currentHeight)
+{
+    SnapToSizeAsync(GetPanelHeight(DetermineStateFromHeight(currentHeight)), snapAnimationDuration, _snapCts.Restart());
+}
+
+void UiSizeChanger::CalculateSnapSizes()
+{
+    if (!canvasRectTransform)
+        Engine::ThrowMissing<Engine::UiCanvas>();
+    const QSizeF canvas = canvasRectTransform->size();
+    _halfOpenHeight = canvas.height() * halfOpenStateRatio;
+    _fullOpenHeight = canvas.height() * fullOpenStateRatio;
+    _closedWidth = canvas.width() * closeWidthRatio;
+    _halfOpenWidth = canvas.width() * halfWidthRatio;
+    _fullOpenWidth = canvas.width() * fullWidthRatio;
+}
+
+qreal UiSizeChanger::GetPanelWidth(qreal height) const
+{
+    if (!resizeWidth)
+        return mainPanel->width();
+    if (height < _halfOpenHeight)
+        return std::lerp(_closedWidth, _halfOpenWidth, ShareBetween(closedHeightSize, _halfOpenHeight, height));
+    return std::lerp(_halfOpenWidth, _fullOpenWidth, ShareBetween(_halfOpenHeight, _fullOpenHeight, height));
+}
+
+PanelSizeState UiSizeChanger::DetermineStateFromHeight(qreal height) const
+{
+    const auto distance = [&](PanelSizeState state) { return std::abs(height - GetPanelHeight(state)); };
+    PanelSizeState nearest = Closed;
+    for (const PanelSizeState state : {HalfOpen, FullOpen}) {
+        if (distance(state) < distance(nearest) * (1 - 1e-6))
+            nearest = state;
+    }
+    return nearest;
+}
+
+void UiSizeChanger::ResetSizeTo(PanelSizeState state)
+{
+    _snapCts.Cancel();
+    _currentState = state;
+    const qreal height = GetPanelHeight(state);
+    mainPanel->SetSize({GetPanelWidth(height), height});
+}
+
+void UiSizeChanger::FollowCanvas()
+{
+    CalculateSnapSizes();
+    ResetSizeTo(_currentState);
+}
+
+Engine::Task<> UiSizeChanger::SetPanelStateAsync(PanelSizeState state, double duration)
+{
+    _currentState = state;
+    CalculateSnapSizes();
+    const std::stop_token stop = _snapCts.Restart();
+    co_await SnapToSizeAsync(GetPanelHeight(state), duration, stop);
+    // A snap that was cancelled must not undo the state of whatever replaced it.
+    if (!stop.stop_requested())
+        _currentState = state;
+}
+
+Engine::Task<> UiSizeChanger::SnapToSizeAsync(qreal height, double duration, std::stop_token stop)
+{
+    const QSizeF start = mainPanel->size();
+    const QSizeF target(GetPanelWidth(height), height);
+    for (double elapsed = 0; elapsed < duration; elapsed += Engine::FrameTime()) {
+        mainPanel->SetSize(start + (target - start) * (elapsed / duration));
+        co_await Engine::NextFrame();
+        if (stop.stop_requested())
+            co_return;
+    }
+    mainPanel->SetSize(target);
+    _currentState = DetermineStateFromHeight(height);
+}
+
+Engine::Task<> UiSizeChanger::ShrinkThenHide()
+{
+    co_await SetPanelStateAsync(terminateState, snapAnimationDuration);
+    Owner().SetActive(false);
+}
+
+} // namespace Shell

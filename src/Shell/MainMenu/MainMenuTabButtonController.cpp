@@ -1,0 +1,18 @@
+#include "Shell/MainMenu/MainMenuTabButtonController.h"
+
+namespace Shell {
+
+void MainMenuTabButtonController::ActivateTabButton(MainMenuTabName tabName, bool withNotify)
+{
+    const auto item = std::ranges::find(tabItems, tabName, &TabButton::tabName);
+    if (item != tabItems.end())
+        (*item)->tabButton->SetState(true, withNotify);
+}
+
+void MainMenuTabButtonController::InitialState()
+{
+    if (shouldActivateOnStart)
+        ActivateTabButton(initialTabName, false);
+}
+
+} // namespace Shell
