@@ -30,9 +30,16 @@ AppCanvas {
                     sceneName: Shell.CombinedSceneName.MainMenu
                     requiredOrientation: Device.ScreenOrientation.Portrait
                     portraitPageObject: mainMenu
+                },
+                PageConfig {
+                    pageName: Shell.PageName.HotspotDetailPanel
+                    sceneName: Shell.CombinedSceneName.Content | Shell.CombinedSceneName.ContentAr
+                    portraitPageTemplate: hotspotDetailPage
+                    landscapePageTemplate: hotspotDetailPage
                 }
             ]
         }
+        Component { id: hotspotDetailPage; HotspotDetailPage {} }
 
         MainMenuPage { id: mainMenu; active: false }
     }

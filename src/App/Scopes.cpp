@@ -5,6 +5,7 @@
 #include "Content/Document/DocumentPresenter.h"
 #include "Content/Loading/ContentLoader.h"
 #include "ModelScene/Hotspots/UiHotspotManager.h"
+#include "ModelScene/Labels/DynamicUIManager.h"
 #include "Shell/ObjectCreation/ObjectCreators.h"
 #include "Shell/Orientation/SafeAreaController.h"
 
@@ -38,6 +39,7 @@ void MainSceneScope::Configure(Engine::Container& scope)
     scope.Register<Content::IContentProgressController, Content::ContentProgressController>(Transient);
     scope.RegisterInstance<Shell::MainMenuTabButtonController>(tabController);
     scope.Register<Shell::CameraPermissionController>(Singleton);
+    scope.Register<ModelScene::DynamicUiHolder>(Singleton);
     scope.Register<Shell::ObjectFactory>(Singleton);
     RegisterObjectCreators(scope);
     scope.RegisterEntryPoint<Shell::SafeAreaController>();

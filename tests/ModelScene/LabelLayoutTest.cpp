@@ -1,6 +1,7 @@
 #include "ModelScene/Labels/CollisionDetector.h"
 #include "ModelScene/Labels/ConnectorMath.h"
 #include "ModelScene/Labels/GridLayoutSolver.h"
+#include "Support/Printing.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,7 @@ GridBasedLayoutSolver::Settings SolverSettings(QSizeF canvasSize = {1000, 1000})
             .labelPersonalSpaceInCanvas = 2,
             .defaultPreferredLengthInCanvas = 100,
             .canvasMargin = {10, 10, 10, 10},
-            .textCalculator = [](const QString& text, QSizeF) { return double(text.size()); },
+            .textCalculator = [](const QString& text) { return double(text.size()); },
             .minLabelWidth = 80,
             .maxLabelWidth = 300,
             .labelHorizontalPadding = 20};

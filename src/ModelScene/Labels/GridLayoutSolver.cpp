@@ -195,8 +195,7 @@ QSizeF GridBasedLayoutSolver::GetCalculatedLabelSize(const HotspotButtonCluster&
         Log::Warning("Text calculator not set in solver. Using default size.");
         return {settings.minLabelWidth, settings.labelHeight};
     }
-    const double textWidth =
-        settings.textCalculator(cluster.GetFinalDisplayText(), {settings.maxLabelWidth, settings.labelHeight});
+    const double textWidth = settings.textCalculator(cluster.GetFinalDisplayText());
     const double width = textWidth + settings.labelHorizontalPadding + (cluster.HasIcon() ? IconWidth : 0);
     return {std::clamp(width, settings.minLabelWidth, settings.maxLabelWidth), settings.labelHeight};
 }

@@ -10,8 +10,8 @@ namespace ModelScene {
 /// Places labels clear of the margins, the hotspots, each other and the connectors drawn so far.
 class GridBasedLayoutSolver {
 public:
-    /// The width that a label's text takes in a box of the given size.
-    using TextCalculator = std::function<double(const QString& text, QSizeF box)>;
+    /// The width that a label's text takes on one line.
+    using TextCalculator = std::function<double(const QString& text)>;
 
     struct Settings {
         double labelHeight = 0;

@@ -1,0 +1,451 @@
+#include "Content/Model/ContentModel.h"
+#include "Engine/World/WorldObject.h"
+#include "ModelScene/Hotspots/Hotspot.h"
+#include "ModelScene/Hotspots/LevelHotspotManager.h"
+#include "ModelScene/Labels/DynamicUIManager.h"
+#include "ModelScene/Labels/LayoutConfiguration.h"
+#include "ModelScene/Labels/UIPoolManager.h"
+#include "Shell/Camera/CameraHub.h"
+#include "Shell/Pages/PageHandler.h"
+#include "Support/SceneTest.h"
+
+#include <QSignalSpy>
+
+using namespace ModelScene;
+using Engine::UiObject;
+using Shell::PageName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+/// Stands in for the content page, and notes what it is opened with.
+struct ContentPage : Shell::PageController, Shell::IPageDataController {
+    using PageController::Open;
+    void Open(const std::shared_ptr<Shell::PageData>& data) override
+    {
+        model = std::dynamic_pointer_cast<Content::HotspotContentModel>(data);
+        opened << model->Content()->ContentTitle();
+        Open();
+    }
+    void Close() override
+    {
+        PageController::Close();
+        model->OnClose();
+    }
+
+    std::shared_ptr<Content::HotspotContentModel> model;
+    QStringList opened;
+};
+
+/// The camera stands so that the world's plane z = 0 is the canvas, unit for unit.
+constexpr auto World = R"(WorldObject {
+    CameraHub { mainCamera: camera; clickCamera: camera; isMainCameraActive: true }
+    WorldCamera { id: camera; isMain: true; fieldOfView: 90; position: Qt.vector3d(180, 320, 320) }
+    WorldObject { objectName: "wall"; active: false; z: 10; BoxCollider { size: Qt.vector3d(2000, 2000, 1) } }
+})";
+
+constexpr auto Pages = R"(AppCanvas {
+    component Config: PageConfig { sceneName: Shell.CombinedSceneName.Init }
+    PageHandler {
+        loading: loading
+        orientationController: orientation
+        startingPage: Shell.PageName.SimulationMain
+        pageConfigs: [
+            Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
+            Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
+            Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageTemplate: HotspotDetailPage {} }
+        ]
+    }
+    UiObject { id: loading; active: false }
+    UiObject { active: false; OrientationController { id: orientation; portraitCanvas: loading; landscapeCanvas: loading } }
+    UiObject { id: main; active: false; anchors.fill: parent; PageController {} LabelLayer { objectName: "layer" } }
+    UiObject { id: content; objectName: "content"; active: false }
+})";
+
+class LabelLayer : public Testing::SceneTest {
+protected:
+    struct Spot {
+        QString name;
+        QPointF position;
+        QString settings = {};
+    };
+
+    void SetUp() override
+    {
+        using enum Engine::ServiceLifetime;
+        scope->Register<Shell::SceneHandler>(Singleton);
+        scope->Register<DynamicUiHolder>(Singleton);
+        scope->RegisterInstance<Shell::ICameraHub>(Create(World).GetComponent<Shell::CameraHub>());
+
+        // The page handler has to be registered before the layer inside its tree is injected.
+        QQmlComponent* source = Template(Pages);
+        QObject* root = source->create();
+        ASSERT_TRUE(root) << source->errorString();
+        Engine::Attach(root, &stage.Root());
+        pages = root->findChild<Shell::PageHandler*>();
+        scope->RegisterInstance<Shell::PageHandler>(pages);
+        dynamic_cast<UiObject&>(*root).Awaken(*scope);
+
+        hotspots = Create("WorldObject { LevelHotspotManager {} }").GetComponent<LevelHotspotManager>();
+        scope->RegisterInstance<LevelHotspotManager>(hotspots);
+        contentPage = Named<UiObject>("content").AddComponent<ContentPage>();
+        manager = &Named<DynamicUIManager>();
+        config = root->findChild<LayoutConfiguration*>();
+        Settle();
+    }
+
+    /// A holder whose map has a hotspot for each spot; a spot's holder is made unless the test has written one.
+    void WriteMap(const QString& name, const std::vector<Spot>& spots)
+    {
+        QString objects;
+        QStringList ids;
+        for (const Spot& spot : spots) {
+            if (!QFile::exists(pack.filePath("Holders/" + spot.name + ".json")))
+                WriteHolder(spot.name, R"("contents": [])");
+            objects +=
+                QString(
+                    R"(WorldObject { objectName: "%1"; x: %2; y: %3; NormalHotspot { id: %1; content: "%1"; %4 } })")
+                    .arg(spot.name, QString::number(spot.position.x()), QString::number(spot.position.y()),
+                         spot.settings) +
+                '\n';
+            ids << spot.name;
+        }
+        WritePackFile("Maps/" + name + ".qml", QString("import Engine; import ModelScene\n"
+                                                       "WorldObject { LevelController { hotspots: [%1] }\n%2 }")
+                                                   .arg(ids.join(", "), objects)
+                                                   .toUtf8());
+        WriteHolder(name, QString(R"("contentType": "NormalHotspot",
+                                     "contents": [{"content": {"kind": "hotspot", "hotspot": "Maps/%1.qml"}}])")
+                              .arg(name));
+    }
+
+    void WriteHolder(const QString& name, const QString& fields)
+    {
+        WritePackFile("Holders/" + name + ".json", QString(R"({"title": "%1", %2})").arg(name, fields).toUtf8());
+    }
+
+    void Show(const std::vector<Spot>& spots)
+    {
+        WriteMap("map", spots);
+        manager->Initialize(config);
+        hotspots->Open(assets.Get<Content::ContentHolderAsset>("map"), {});
+        StepUntil([&] { return hotspots->CurrentLevel(); });
+        Settle();
+    }
+
+    /// Frames this long finish every easing at once.
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            loop.WaitForWorkers();
+            Step(1, 0.1);
+        }
+    }
+    void Settle() { Frames(20); }
+
+    void Move(const QString& name, QPointF position)
+    {
+        Named<Engine::WorldObject>(name).setPosition(QVector3D(position));
+    }
+
+    /// The labels that are shown, by their text.
+    QMap<QString, UiObject*> Labels() const
+    {
+        QMap<QString, UiObject*> labels;
+        for (auto* view : window.contentItem()->findChildren<HotspotLabelButtonView*>()) {
+            if (view->IsRunning())
+                labels.insert(view->Ui().findChild<Engine::TextWidget*>()->Text(), &view->Ui());
+        }
+        return labels;
+    }
+
+    QList<UiObject*> Connectors() const
+    {
+        QList<UiObject*> connectors;
+        for (auto* connector : window.contentItem()->findChildren<UIConnectorController*>()) {
+            if (connector->IsRunning())
+                connectors << &connector->Ui();
+        }
+        return connectors;
+    }
+
+    void Tap(UiObject* labelOrConnector)
+    {
+        auto* button = Engine::Ref<UiObject>(labelOrConnector)->findChild<Engine::Button*>();
+        ASSERT_TRUE(button->isEnabled());
+        emit button->clicked();
+        Settle();
+    }
+
+    void Back()
+    {
+        pages->Back();
+        Settle();
+    }
+
+    Shell::PageHandler* pages = nullptr;
+    LevelHotspotManager* hotspots = nullptr;
+    ContentPage* contentPage = nullptr;
+    DynamicUIManager* manager = nullptr;
+    LayoutConfiguration* config = nullptr;
+};
+
+QRectF Bounds(const QQuickItem* item)
+{
+    return item->mapRectToScene(item->boundingRect());
+}
+
+} // namespace
+
+TEST_F(LabelLayer, LabelsOnlyPublishedHotspotsThatTheCameraSees)
+{
+    WriteHolder("draft", R"("hasPublished": false, "contents": [])");
+    Show({{"plain", {100, 200}},
+          {"always", {100, 400}, "shouldOcclude: false"},
+          {"draft", {250, 300}},
+          {"edge", {0, 300}},
+          {"beyond", {180, 700}},
+          {"behind", {180, 320}},
+          {"lost", {250, 100}},
+          {"gone", {250, 500}}});
+    Named<Engine::WorldObject>("behind").setZ(400);
+    Move("lost", {qQNaN(), 100});
+    Named<Engine::WorldObject>("gone").Destroy();
+    Settle();
+    EXPECT_THAT(Labels().keys(), UnorderedElementsAre("plain", "always"));
+
+    Named<Engine::WorldObject>("wall").SetActive(true);
+    Settle();
+    EXPECT_THAT(Labels().keys(), ElementsAre("always"));
+    EXPECT_EQ(Connectors().size(), 1);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(LabelLayer, AStickyLabelFollowsItsHotspotAndAConnectedOneOnlyItsConnector)
+{
+    Show({{"sticky", {100, 500}, "preferredLineLength: 0"},
+          {"connected", {200, 200}, "preferredDirection: LabelDirection.Left"}});
+    const QPointF sticky = Labels()["sticky"]->AnchoredPosition();
+    const QRectF connected = Bounds(Labels()["connected"]);
+    EXPECT_LT(connected.right(), 200);
+
+    Move("sticky", {130, 480});
+    Move("connected", {260, 120});
+    Settle();
+    EXPECT_LT((Labels()["sticky"]->AnchoredPosition() - sticky - QPointF(30, -20)).manhattanLength(), 0.01);
+    EXPECT_EQ(Bounds(Labels()["connected"]), connected);
+
+    const auto& connector = Named<UiObject>(Labels()["connected"]->objectName().replace("Label", "Connector"));
+    const QRectF upright = Bounds(connector.findChild<QQuickItem*>("vertical"));
+    const QRectF flat = Bounds(connector.findChild<QQuickItem*>("horizontal"));
+    EXPECT_NEAR(upright.center().x(), 260, 0.01);
+    EXPECT_NEAR(upright.bottom(), 640 - 120, 0.01);
+    EXPECT_NEAR(upright.top(), connected.center().y(), 0.01);
+    EXPECT_NEAR(flat.center().y(), connected.center().y(), 0.01);
+    EXPECT_NEAR(flat.left(), connected.right(), 0.01);
+    EXPECT_NEAR(flat.right(), 260, 0.01);
+}
+
+TEST_F(LabelLayer, ALabelGrowsOutOfItsHotspotAndComesToRest)
+{
+    Show({{"spot", {200, 200}}});
+    UiObject* label = Labels()["spot"];
+    const QPointF place = label->AnchoredPosition();
+
+    manager->ShowOverview();
+    Step(4);
+    EXPECT_THAT(Labels().keys(), IsEmpty());
+    Step(1);
+    EXPECT_THAT(Labels().values(), ElementsAre(label));
+    EXPECT_LT((label->AnchoredPosition() - QPointF(200, 200) - (place - QPointF(200, 200)) / 6).manhattanLength(),
+              0.01);
+
+    Step(45);
+    EXPECT_EQ(label->AnchoredPosition(), place);
+}
+
+TEST_F(LabelLayer, OnlyMoreCollisionsThanTheThresholdPlaceTheLabelsAnew)
+{
+    config->collisionThreshold = 1;
+    config->enableCollisionLogging = true;
+    const QString right = "preferredDirection: LabelDirection.Right";
+    Show({{"lower", {100, 200}, right}, {"upper", {100, 400}, right}});
+    const QPointF place = Labels()["upper"]->AnchoredPosition();
+
+    // Its connector now crosses that of the lower label.
+    Move("upper", {125, 150});
+    Settle();
+    EXPECT_EQ(log.Count("C-vs-C"), 1);
+    EXPECT_EQ(Labels()["upper"]->AnchoredPosition(), place);
+
+    config->collisionThreshold = 0;
+    Move("upper", {126, 150});
+    Settle();
+    EXPECT_EQ(log.Count("1 collisions detected (threshold: 0). Scheduling full recalculation."), 1);
+    EXPECT_LT(Labels()["upper"]->AnchoredPosition().y(), 200);
+}
+
+TEST_F(LabelLayer, AStillViewIsNotLaidOutAgainWhateverCollides)
+{
+    config->collisionThreshold = -1;
+    config->enableSolverLogging = true;
+    Show({{"one", {100, 200}}, {"two", {100, 400}}});
+    Move("one", {110, 200});
+    Settle();
+    EXPECT_GT(log.Take("[LayoutSolver]"), 0);
+
+    Settle();
+    EXPECT_EQ(log.Take("[LayoutSolver]"), 0);
+}
+
+TEST_F(LabelLayer, LabelsMoveOutOfNewMarginsAndIntoANewScreen)
+{
+    Show({{"spot", {180, 300}, "preferredDirection: LabelDirection.Top"}});
+    Named<UiObject>("layer").setProperty("topInset", 310);
+    Settle();
+    EXPECT_GE(Bounds(Labels().value("spot")).top(), 310);
+
+    Named<UiObject>("layer").setProperty("topInset", 0);
+    Settle();
+    stage.Root().setSize({640, 360});
+    Settle();
+    EXPECT_TRUE(QRectF(0, 0, 640, 360).contains(Bounds(Labels().value("spot"))));
+    EXPECT_NEAR(Bounds(Labels().value("spot")).center().x(), 320, 10);
+}
+
+TEST_F(LabelLayer, ALabelOrABareMarkerOpensItsHotspotOncePerTap)
+{
+    Show({{"first", {100, 200}}, {"second", {100, 400}}});
+    for (const char* name : {"first", "first", "second"}) {
+        Tap(Labels()[name]);
+        EXPECT_EQ(pages->CurrentPageName(), PageName::SimulationContent);
+        Back();
+    }
+
+    const QSignalSpy selections(hotspots, &LevelHotspotManager::contentOpened);
+    Move("first", {-100, 200});
+    Named<UiObject>("layer").setProperty("topInset", 640);
+    Settle();
+    EXPECT_THAT(Labels().keys(), IsEmpty());
+    Tap(Connectors().value(0));
+    EXPECT_EQ(selections.size(), 1);
+    EXPECT_THAT(contentPage->opened, ElementsAre("first", "first", "second", "second"));
+}
+
+TEST_F(LabelLayer, AMergedLabelListsItsHotspotsAtEveryFirstTap)
+{
+    WriteMap("nested", {{"inner", {100, 100}}});
+    Show({{"nested", {205, 305}}, {"plain", {200, 300}}});
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_THAT(Labels().keys(), ElementsAre("2"));
+        Tap(Labels()["2"]);
+        ASSERT_EQ(pages->CurrentPageName(), PageName::HotspotDetailPanel);
+        Back();
+    }
+
+    Tap(Labels()["2"]);
+    Tap(Labels()["plain"]);
+    EXPECT_THAT(contentPage->opened, ElementsAre("plain"));
+    Back();
+    EXPECT_EQ(Named<UiObject>("HotspotDetailPanel").findChildren<HotspotLabelButtonView*>().size(), 2);
+    EXPECT_LT(Bounds(Labels()["plain"]).bottom(), Bounds(Labels()["nested"]).top());
+    EXPECT_FALSE(Labels()["plain"]->findChild<Engine::ImageWidget*>()->IsActive());
+    EXPECT_TRUE(Labels()["nested"]->findChild<Engine::ImageWidget*>()->IsActive());
+
+    Tap(Labels()["nested"]);
+    StepUntil([&] { return Labels().contains("inner"); });
+    EXPECT_THAT(Labels().keys(), ElementsAre("inner"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(LabelLayer, TheDetailPageStaysClosedWithoutACluster)
+{
+    auto* page = Create("HotspotDetailPage {}").GetComponent<Shell::IPageController>();
+    dynamic_cast<Shell::IPageDataController&>(*page).Open(std::make_shared<Shell::PageData>());
+    page->Open();
+    EXPECT_FALSE(page->IsOpen());
+    EXPECT_FALSE(Named<UiObject>("HotspotDetailPanel").IsActive());
+}
+
+TEST_F(LabelLayer, TheLabelsOfTheLastMapAreNotDrawnAgainForTheNext)
+{
+    Show({{"spot", {100, 200}}});
+    Move("spot", {110, 200});
+    Step();
+    Named<Engine::WorldObject>("spot").SetActive(false);
+    hotspots->OpenCurrentLevel();
+    for (int frame = 0; frame < 8; ++frame) {
+        Frames(1);
+        EXPECT_THAT(Labels().keys(), IsEmpty());
+    }
+}
+
+TEST_F(LabelLayer, AnnouncesTheFirstHotspotInViewAndTheLastOneGone)
+{
+    QList<bool> announced;
+    QObject::connect(manager, &DynamicUIManager::hotspotVisible, [&](bool isVisible) { announced << isVisible; });
+    Show({{"one", {100, 200}}, {"two", {100, 400}}});
+    for (const Spot& move : std::vector<Spot>{{"one", {-50, 0}}, {"two", {-50, 0}}, {"one", {100, 200}}}) {
+        Move(move.name, move.position);
+        Settle();
+    }
+    hotspots->CloseCurrentLevel();
+    EXPECT_THAT(Labels().keys(), IsEmpty());
+    manager->HideOverview();
+    Settle();
+    EXPECT_THAT(announced, ElementsAre(true, false, true, false));
+    manager->disconnect();
+}
+
+TEST_F(LabelLayer, CanBeDisposedOrDestroyedInEveryFrameOfALayout)
+{
+    Show({{"one", {100, 200}}, {"two", {100, 400}}});
+    for (int frames = 0; frames < 8; ++frames) {
+        manager->Dispose();
+        Frames(frames % 2);
+        EXPECT_THAT(Labels().keys(), IsEmpty());
+        manager->Initialize(config);
+        for (int frame = 0; frame < frames; ++frame) {
+            Move("one", {100.0 + frame, 200});
+            Frames(1);
+        }
+    }
+    Settle();
+    EXPECT_EQ(Labels().size(), 2);
+    EXPECT_EQ(window.contentItem()->findChildren<UiObject*>("LabelHolder").size(), 1);
+
+    manager->ShowOverview();
+    Frames(2);
+    Named<UiObject>("layer").Destroy();
+    Settle();
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(LabelLayer, UnusableSettingsSwitchTheLayerOffWithTheFirstBrokenRule)
+{
+    const auto complaint = [&] {
+        QString message;
+        const bool isValid = config->Validate(message);
+        EXPECT_EQ(isValid, message.isEmpty());
+        return message;
+    };
+    EXPECT_EQ(complaint(), "");
+    config->gridCellSize = 0;
+    EXPECT_EQ(complaint(), "Grid Cell Size must be greater than 0.");
+    config->labelHeight = 0;
+    EXPECT_EQ(complaint(), "Label Height must be greater than 0.");
+    config->clusterRadius = 0;
+    EXPECT_EQ(complaint(), "Cluster Radius must be greater than 0.");
+    config->minLabelWidth = config->maxLabelWidth = 90.5;
+    EXPECT_EQ(complaint(), "Min Label Width (90.5) must be less than Max Label Width (90.5).");
+    config->labelTextTemplate = nullptr;
+
+    Show({{"spot", {100, 200}}});
+    manager->Initialize(config);
+    EXPECT_FALSE(manager->IsEnabled());
+    EXPECT_THAT(Labels().keys(), IsEmpty());
+    EXPECT_THAT(log.Errors(), ElementsAre("[DynamicUIManager] Configuration validation failed: Label Text Prefab is "
+                                          "not assigned. Dynamic width calculations will fail."));
+}
