@@ -51,7 +51,8 @@ ContentPage {
         color: Theme.surface
 
         IconBadge { anchors.centerIn: parent; visible: !media.active; icon: audio.active ? "sound" : "car"; size: 88 }
-        MediaPanel { id: media; anchors.fill: parent; audioPlayer: audio.player }
+        MediaPanel { id: media; anchors.fill: parent; audioPlayer: audio.player; renderPlayer: render.player }
+        RenderPlayer { id: render; anchors.fill: parent }
     }
 
     ItemProgress {

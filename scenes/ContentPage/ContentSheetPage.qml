@@ -9,7 +9,9 @@ import Scenes
 ContentPage {
     id: page
 
-    bar.color: media.active ? Theme.background : Theme.glass
+    readonly property bool hasPicture: media.active || render.active
+
+    bar.color: hasPicture ? Theme.background : Theme.glass
     bar.titleLabel.Layout.rightMargin: audio.active ? audio.width : 0
     mediaPanel: media.controller
     itemParent: scroll.list
@@ -37,7 +39,7 @@ ContentPage {
         heightHandler: sizing
     }
 
-    TouchBlocker { active: media.active; color: Theme.background }
+    TouchBlocker { active: page.hasPicture; color: Theme.background }
 
     Item {
         id: area
@@ -56,7 +58,14 @@ ContentPage {
             width: isBeside ? Math.max(before, after) : area.width
             height: isBeside ? area.height : sheet.y
 
-            MediaPanel { id: media; anchors { fill: parent; margins: 10 } audioPlayer: audio.player }
+            MediaPanel {
+                id: media
+
+                anchors { fill: parent; margins: 10 }
+                audioPlayer: audio.player
+                renderPlayer: render.player
+            }
+            RenderPlayer { id: render; anchors.fill: media }
         }
 
         PointerArea {

@@ -1,6 +1,7 @@
 #include "Content/Collection/MediaContentUi.h"
 
 #include "Content/Model/ContentKinds.h"
+#include "Content/Player/RenderPlayerUi.h"
 
 namespace Content {
 
@@ -32,6 +33,13 @@ void VideoContentUi::SetData(const IContentData& content)
 {
     TextContentUi::SetData(content);
     Player<VideoPlayerUi>().Load(dynamic_cast<const IVideoContent&>(content).VideoAsset());
+}
+
+void RenderContentUi::SetData(const IContentData& content)
+{
+    TextContentUi::SetData(content);
+    if (const auto clip = dynamic_cast<const IRenderContent&>(content).RenderClip())
+        Player<RenderPlayerUi>().Load(*clip);
 }
 
 } // namespace Content

@@ -50,4 +50,12 @@ public:
     void SetData(const IContentData& content) override;
 };
 
+class RenderContentUi : public MediaContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void SetData(const IContentData& content) override;
+};
+
 } // namespace Content
