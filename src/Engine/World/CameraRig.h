@@ -65,12 +65,15 @@ class VirtualCamera : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float fieldOfView MEMBER fieldOfView)
+    Q_PROPERTY(float landscapeFieldOfView MEMBER landscapeFieldOfView)
 
 public:
     CameraPose Pose() const;
 
 private:
     float fieldOfView = 45;
+    /// For a subject that is wider than tall; with 0 it is `fieldOfView` in landscape too.
+    float landscapeFieldOfView = 0;
 };
 
 /// Moves the camera that carries it to the active virtual camera, gliding over when that changes.

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import Shell
+import App
+import Scenes
+
+// The 3D simulation: the car on a showroom floor, seen through the camera of whichever map is shown.
+UiObject {
+    anchors.fill: parent
+
+    GameSceneScope {
+        hotspotManager: model.hotspotManager
+        cameraHub: model.cameraHub
+    }
+
+    TouchInputHandler {
+        inputEvent: Gestures
+        tapMaxDistance: 10
+        holdMaxDistance: 10
+        dragMinDistance: 11
+        holdMinDuration: 1
+    }
+    CameraController {
+        cameraBrain: brain
+        data: CameraData {
+            inputEvent: Gestures
+            rotationSpeed: 1100
+            invertYRotation: false
+            inertiaDamping: 6
+            // The maps' radial axes count in per cent, so this makes the distance follow the fingers' spread.
+            zoomSpeed: 7000
+            zoomInertiaDamping: 7
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.background }
+            GradientStop { position: 0.45; color: "#242B42" }
+            GradientStop { position: 1; color: Theme.background }
+        }
+    }
+    ModelWorld {
+        id: model
+
+        cameraMode: Shell.CameraMode.Simulation
+        cameraComponents: CameraBrain { id: brain; blendDuration: 0.6 }
+
+        ShowroomFloor {}
+    }
+}
