@@ -32,6 +32,12 @@ AppCanvas {
                     portraitPageObject: mainMenu
                 },
                 PageConfig {
+                    pageName: Shell.PageName.SimulationMain
+                    sceneName: Shell.CombinedSceneName.Content
+                    portraitPageTemplate: simulationPage
+                    landscapePageTemplate: simulationPage
+                },
+                PageConfig {
                     pageName: Shell.PageName.HotspotDetailPanel
                     sceneName: Shell.CombinedSceneName.Content | Shell.CombinedSceneName.ContentAr
                     portraitPageTemplate: hotspotDetailPage
@@ -39,6 +45,7 @@ AppCanvas {
                 }
             ]
         }
+        Component { id: simulationPage; SimulationPage {} }
         Component { id: hotspotDetailPage; HotspotDetailPage {} }
 
         MainMenuPage { id: mainMenu; active: false }

@@ -55,7 +55,8 @@ CameraPose VirtualCamera::Pose() const
     const auto* orbit = GetComponent<OrbitalFollow>();
     CameraPose pose = orbit ? orbit->Pose() : CameraPose{World().scenePosition(), World().sceneRotation()};
     const QSizeF screen = Stage::Current().Size();
-    pose.fieldOfView = landscapeFieldOfView > 0 && screen.width() > screen.height() ? landscapeFieldOfView : fieldOfView;
+    pose.fieldOfView =
+        landscapeFieldOfView > 0 && screen.width() > screen.height() ? landscapeFieldOfView : fieldOfView;
     return pose;
 }
 

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Shell
+import ModelScene
+import Scenes
+
+// What lies over the 3D scene: the labels, the bar, and the tabs, which move into the bar in landscape.
+UiObject {
+    id: page
+
+    readonly property bool isLandscape: width > height
+
+    active: false
+    anchors.fill: parent
+
+    SimulationPageController {
+        view: view
+        rootTransform: controls
+        outContentMap: outsideTab.contentHolder
+        inContentMap: insideTab.contentHolder
+        engineContentMap: engineTab.contentHolder
+        dynamicUIManager: labels.manager
+        layoutConfig: labels.configuration
+    }
+    SimulationPageUi { id: view; initialTab: outsideTab.ui; leftButtonsPanel: tabs; title: bar.titleLabel }
+    // With every family on here, all of them are off on every other page.
+    PageInputHandler { inputEvent: Gestures; isClickEnabled: true; isHoldEnabled: true; isDragEnabled: true; isZoomEnabled: true }
+
+    component MapTab: ChipToggle {
+        id: tab
+
+        property alias contentHolder: controller.contentMap
+
+        objectName: contentHolder
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+
+        SimulationViewController { id: controller; button: tab.ui }
+    }
+
+    Rectangle {
+        width: parent.width
+        height: controls.y + bar.height + 20
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.scrim }
+            GradientStop { position: 1; color: Qt.alpha(Theme.scrim, 0) }
+        }
+    }
+    LabelLayer {
+        id: labels
+
+        leftInset: 6
+        rightInset: 6
+        topInset: controls.y + bar.height
+        bottomInset: page.isLandscape ? 6 : tabs.height + Theme.margin + 6
+    }
+    UiObject {
+        id: controls
+
+        TopBar {
+            id: bar
+
+            backColor: Theme.glass
+            actions: IconButton { objectName: "search"; icon: "search"; color: Theme.glass; onClicked: view.OpenSearch() }
+            onBackClicked: view.Back()
+        }
+        PointerArea {
+            id: tabs
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: page.isLandscape ? (bar.height - height) / 2 : parent.height - height - Theme.margin
+            width: 312
+            height: page.isLandscape ? 48 : 52
+
+            ToggleGroup { id: tabGroup }
+            Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.glass; border.color: Theme.outline }
+            RowLayout {
+                anchors { fill: parent; leftMargin: (tabs.height - 36) / 2; rightMargin: (tabs.height - 36) / 2 }
+                spacing: 6
+
+                MapTab {
+                    id: outsideTab
+
+                    contentHolder: "map-outside"
+                    text: "بیرون"
+                    icon: "car"
+                    group: tabGroup
+                    isOn: true
+                    onValueChanged: isOn => view.OpenOutContentMap(isOn)
+                }
+                MapTab {
+                    id: insideTab
+
+                    contentHolder: "map-inside"
+                    text: "کابین"
+                    icon: "seat"
+                    group: tabGroup
+                    onValueChanged: isOn => view.OpenInContentMap(isOn)
+                }
+                MapTab {
+                    id: engineTab
+
+                    contentHolder: "map-engine"
+                    text: "موتور"
+                    icon: "engine"
+                    group: tabGroup
+                    onValueChanged: isOn => view.OpenEngineContentMap(isOn)
+                }
+            }
+        }
+    }
+}
