@@ -12,6 +12,8 @@ UiObject {
     GameSceneScope {
         hotspotManager: model.hotspotManager
         cameraHub: model.cameraHub
+        renderPlayer: model.renderHandler
+        timelineController: model.timelineController
     }
 
     TouchInputHandler {

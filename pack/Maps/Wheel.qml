@@ -1,7 +1,8 @@
 import QtQuick
+import Content
 import ModelScene
 
-// The left front wheel from close by.
+// The left front wheel from close by. On arrival an arrow shows which way its nuts come loose.
 OrbitMap {
     target: Qt.vector3d(-0.9, 0.33, -1.16)
     distance: 2.2
@@ -11,6 +12,8 @@ OrbitMap {
     aboveRange: Qt.point(0, 35)
     fieldOfView: 33
     landscapeFieldOfView: 27
+
+    TimelinePlayer { timelineAsset: "Timelines/wheel-nuts.json" }
 
     Spot { content: "tyre-pressure"; position: Qt.vector3d(-0.935, 0.514, -1.162); side: LabelDirection.Top }
     Spot { content: "wheel-nuts"; position: Qt.vector3d(-0.935, 0.283, -1.29); side: LabelDirection.Bottom }
