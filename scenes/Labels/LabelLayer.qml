@@ -28,17 +28,19 @@ UiObject {
         id: settings
 
         objectName: "LabelLayer"
-        clusterRadius: 24
+        clusterRadius: 28
         labelHeight: 30
         minLabelWidth: 50
         maxLabelWidth: 200
         labelHorizontalPadding: 22
-        hotspotPersonalSpace: 10
-        labelToLabelPadding: 2
+        hotspotPersonalSpace: 8
+        // The solver rounds this up to a whole cell between labels.
+        labelToLabelPadding: 0.5
         canvasMargin: Qt.vector4d(layer.leftInset, layer.bottomInset, layer.rightInset, layer.topInset)
         preferredLineLength: 40
-        collisionThreshold: 0
-        gridCellSize: 10
+        // A crossed line or two is better than labels that jump about all through a drag.
+        collisionThreshold: 2
+        gridCellSize: 8
         stickyConnectorThreshold: 10
         labelTextTemplate: sample.titleLabel
     }

@@ -93,6 +93,10 @@ protected:
         contentPage = Named<UiObject>("content").AddComponent<ContentPage>();
         manager = &Named<DynamicUIManager>();
         config = root->findChild<LayoutConfiguration*>();
+        // The positions below must not depend on how the shipped layer is tuned.
+        config->gridCellSize = 10;
+        config->hotspotPersonalSpace = 10;
+        config->preferredLineLength = 40;
         Settle();
     }
 
@@ -246,6 +250,17 @@ TEST_F(LabelLayer, AStickyLabelFollowsItsHotspotAndAConnectedOneOnlyItsConnector
     EXPECT_NEAR(flat.center().y(), connected.center().y(), 0.01);
     EXPECT_NEAR(flat.left(), connected.right(), 0.01);
     EXPECT_NEAR(flat.right(), 260, 0.01);
+}
+
+TEST_F(LabelLayer, IsRedrawnInEverySecondFrameWhileHotspotsMove)
+{
+    Show({{"spot", {100, 300}, "preferredLineLength: 0"}, {"other", {100, 100}}});
+    for (int pair = 1; pair <= 10; ++pair) {
+        const QPointF before = Labels()["spot"]->AnchoredPosition();
+        Move("spot", {100.0 + 5 * pair, 300});
+        Frames(2);
+        EXPECT_NEAR(Labels()["spot"]->AnchoredPosition().x(), before.x() + 5, 0.01);
+    }
 }
 
 TEST_F(LabelLayer, ALabelGrowsOutOfItsHotspotAndComesToRest)
