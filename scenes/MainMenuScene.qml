@@ -11,6 +11,7 @@ AppCanvas {
 
     MainSceneScope {
         pageHandler: pageHandler
+        chatbotTabController: mainMenu.chatbotTabController
         tabController: mainMenu.tabController
     }
     AnalyticsInitializer {}
@@ -42,10 +43,23 @@ AppCanvas {
                     sceneName: Shell.CombinedSceneName.Content | Shell.CombinedSceneName.ContentAr
                     portraitPageTemplate: hotspotDetailPage
                     landscapePageTemplate: hotspotDetailPage
+                },
+                PageConfig {
+                    pageName: Shell.PageName.Search
+                    sceneName: Shell.CombinedSceneName.MainMenu
+                    requiredOrientation: Device.ScreenOrientation.Portrait
+                    portraitPageTemplate: searchPage
+                },
+                PageConfig {
+                    pageName: Shell.PageName.SimulationSearch
+                    sceneName: Shell.CombinedSceneName.Content
+                    portraitPageTemplate: searchPage
+                    landscapePageTemplate: searchPage
                 }
             ]
         }
         Component { id: simulationPage; SimulationPage {} }
+        Component { id: searchPage; SearchPage {} }
         Component { id: hotspotDetailPage; HotspotDetailPage {} }
 
         MainMenuPage { id: mainMenu; active: false }

@@ -7,6 +7,7 @@ import Scenes
 // The main menu: a header, the panel of the current tab, and the tab strip.
 UiObject {
     readonly property alias tabController: tabs
+    readonly property alias chatbotTabController: chatbot.panel
 
     MainMenuController {}
     MainMenuUi {
@@ -14,7 +15,7 @@ UiObject {
 
         dashboardPanel: home.panel
         manualBookPanel: manualBookPanel
-        chatbotPanel: chatbotPanel
+        chatbotPanel: chatbot.panel
         tabButtonController: tabs
     }
     MainMenuTabButtonController {
@@ -61,12 +62,7 @@ UiObject {
 
             Panel { id: manualBookPanel }
         }
-        UiObject {
-            anchors.fill: parent
-            active: false
-
-            Panel { id: chatbotPanel }
-        }
+        ChatbotPanel { id: chatbot; objectName: "chatbotPanel"; anchors.fill: parent; active: false }
     }
 
     Rectangle {

@@ -7,6 +7,7 @@
 #include "Device/Desktop/DesktopPlayback.h"
 #include "Device/Desktop/DesktopProcess.h"
 #include "Device/Desktop/DesktopSettings.h"
+#include "Device/Desktop/DesktopSpeech.h"
 #include "Shell/ShellEnums.h"
 
 #include <QQmlExtensionPlugin>
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(DevicePlugin)
 Q_IMPORT_QML_PLUGIN(ShellPlugin)
 Q_IMPORT_QML_PLUGIN(ContentPlugin)
 Q_IMPORT_QML_PLUGIN(ModelScenePlugin)
+Q_IMPORT_QML_PLUGIN(SearchPlugin)
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ScenesPlugin)
 
@@ -78,6 +80,7 @@ void Application::RegisterFacilities(const Options& options)
     scope.Register<IBrowser, DesktopBrowser>(Engine::ServiceLifetime::Singleton);
     scope.RegisterInstance<IPermissions>(
         std::make_shared<DesktopPermissions>(desktop.dataFolder, _qml, QUrl("qrc:/qml/Scenes/Desktop/")));
+    scope.RegisterInstance<ISpeechService>(std::make_shared<DesktopSpeech>(desktop.speechCommand));
     scope.Register<IAnalytics, DesktopAnalytics>(Engine::ServiceLifetime::Singleton);
     scope.Register<IPlayback, DesktopPlayback>(Engine::ServiceLifetime::Transient);
 }

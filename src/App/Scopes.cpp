@@ -6,6 +6,8 @@
 #include "Content/Loading/ContentLoader.h"
 #include "ModelScene/Hotspots/UiHotspotManager.h"
 #include "ModelScene/Labels/DynamicUIManager.h"
+#include "Search/Chatbot/ChatbotSearcher.h"
+#include "Search/Page/SearchHistory.h"
 #include "Shell/ObjectCreation/ObjectCreators.h"
 #include "Shell/Orientation/SafeAreaController.h"
 
@@ -37,11 +39,15 @@ void MainSceneScope::Configure(Engine::Container& scope)
     scope.Register<Content::IContentFocusController, Content::ContentFocusController>(Transient);
     scope.Register<Content::ContentScrollController>(Transient);
     scope.Register<Content::IContentProgressController, Content::ContentProgressController>(Transient);
+    scope.RegisterInstance<Search::ChatbotTabController>(chatbotTabController);
     scope.RegisterInstance<Shell::MainMenuTabButtonController>(tabController);
     scope.Register<Shell::CameraPermissionController>(Singleton);
     scope.Register<ModelScene::DynamicUiHolder>(Singleton);
     scope.Register<Shell::ObjectFactory>(Singleton);
     RegisterObjectCreators(scope);
+    scope.Register<Search::SearchResultItemController>(Singleton);
+    scope.Register<Search::SearchHistory>(Singleton);
+    scope.Register<Search::ChatbotSearcher>(Singleton);
     scope.RegisterEntryPoint<Shell::SafeAreaController>();
 }
 

@@ -4,6 +4,7 @@
 #include "Content/Timeline/TimelineController.h"
 #include "Engine/Scene/Scenes.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
+#include "Search/Chatbot/ChatbotTabController.h"
 #include "Shell/Camera/CameraHub.h"
 #include "Shell/MainMenu/MainMenuTabButtonController.h"
 #include "Shell/Pages/PageHandler.h"
@@ -22,6 +23,7 @@ class MainSceneScope : public Engine::SceneScope {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Shell::PageHandler* pageHandler MEMBER pageHandler)
+    Q_PROPERTY(Search::ChatbotTabController* chatbotTabController MEMBER chatbotTabController)
     Q_PROPERTY(Shell::MainMenuTabButtonController* tabController MEMBER tabController)
 
 public:
@@ -29,6 +31,7 @@ public:
 
 private:
     Shell::PageHandler* pageHandler = nullptr;
+    Search::ChatbotTabController* chatbotTabController = nullptr;
     Shell::MainMenuTabButtonController* tabController = nullptr;
 };
 

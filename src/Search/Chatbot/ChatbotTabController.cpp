@@ -1,0 +1,67 @@
+#include "Search/Chatbot/ChatbotTabController.h"
+
+#include "Engine/Tasks/Waits.h"
+
+namespace Search {
+
+QString JavaScriptLiteral(const QString& text)
+{
+    QString literal = "'";
+    for (const QChar unit : text) {
+        const bool endsLine = unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator;
+        if (unit == '\\' || unit == '\'' || unit == '"')
+            literal.append('\\').append(unit);
+        else if (endsLine || unit.isSurrogate() || unit.category() == QChar::Other_Control)
+            literal += QString("\\u%1").arg(int(unit.unicode()), 4, 16, QChar('0'));
+        else
+            literal += unit;
+    }
+    return literal + '\'';
+}
+
+void ChatbotTabController::OnCreated()
+{
+    _webview.emplace(Owner(), uiRectTransform);
+}
+
+void ChatbotTabController::OnDisabled()
+{
+    _webview->Hide();
+    _isLoading = false;
+    _shouldLoad = false;
+}
+
+void ChatbotTabController::Open()
+{
+    Panel::Open();
+    if ((!_isInitialized || _shouldLoad) && !_isLoading)
+        Load();
+    _shouldLoad = true;
+}
+
+Engine::Task<> ChatbotTabController::SendQueryToWebView(QString query)
+{
+    if (query.isEmpty())
+        co_return;
+    co_await Engine::WaitUntil([this] { return _isInitialized && !_isLoading; });
+    _webview->EvaluateJavaScript("SendMessageToChatbot(" + JavaScriptLiteral(query) + ");");
+}
+
+void ChatbotTabController::Load()
+{
+    _isLoading = true;
+    if (loadingPanel)
+        loadingPanel->SetActive(true);
+    const QString path = chatbotAddress.trimmed().isEmpty() ? QString() : chatbotAddress + ".html";
+    _webview.value().Show(path, [this](auto&&...) { OnPageFinished(); });
+}
+
+void ChatbotTabController::OnPageFinished()
+{
+    _isInitialized = true;
+    _isLoading = false;
+    if (loadingPanel)
+        loadingPanel->SetActive(false);
+}
+
+} // namespace Search

@@ -1,0 +1,59 @@
+#include "Search/SpeechToText/SpeechToTextController.h"
+
+#include "Engine/Log.h"
+
+namespace Search {
+
+using Engine::Log;
+
+void SpeechToTextController::Initialize(bool preferOfflineRecognition)
+{
+    _preferOfflineRecognition = preferOfflineRecognition;
+    _service->Initialize("fa-IR");
+}
+
+Engine::Task<> SpeechToTextController::Start(Callback onComplete, Callback onError)
+{
+    const std::stop_token stop = _starting.Restart();
+    const Device::PermissionAnswer answer = co_await _permissions->Request(Device::Permission::Microphone);
+    Engine::ThrowIfCancelled(stop);
+
+    if (answer != Device::PermissionAnswer::Granted)
+        onError("Permission is denied!");
+    else if (!_service->Start(this, _preferOfflineRecognition))
+        onError("Couldn't start speech recognition session!");
+    else
+        onComplete("");
+}
+
+void SpeechToTextController::Stop()
+{
+    _starting.Cancel();
+    if (IsBusy())
+        _service->ForceStop();
+}
+
+void SpeechToTextController::OnReadyForSpeech()
+{
+    Log::Info("OnReadyForSpeech");
+    emit OnReadyToSpeech();
+}
+
+void SpeechToTextController::OnBeginningOfSpeech()
+{
+    Log::Info("OnBeginningOfSpeech");
+}
+
+void SpeechToTextController::OnPartialResultReceived(const QString& text)
+{
+    Log::Info("OnPartialResultReceived: " + text);
+    emit OnPartialTextReceived(text);
+}
+
+void SpeechToTextController::OnResultReceived(const QString& text, std::optional<int> errorCode)
+{
+    Log::Info("OnResultReceived: " + text + (errorCode ? " --- Error: " + QString::number(*errorCode) : QString()));
+    emit OnCompleteTextReceived(text);
+}
+
+} // namespace Search

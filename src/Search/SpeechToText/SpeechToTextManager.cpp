@@ -1,0 +1,95 @@
+#include "Search/SpeechToText/SpeechToTextManager.h"
+
+#include "Search/Page/SearchManager.h"
+
+namespace Search {
+namespace {
+
+constexpr bool PreferOfflineRecognition = false;
+
+} // namespace
+
+void SpeechToTextManager::OnCreated()
+{
+    _speechToTextController = std::make_unique<SpeechToTextController>(_service, _permissions);
+    _speechToTextController->Initialize(PreferOfflineRecognition);
+}
+
+void SpeechToTextManager::OnEnabled()
+{
+    const SpeechToTextController* controller = _speechToTextController.get();
+    WhileEnabled(controller, &SpeechToTextController::OnPartialTextReceived, &SpeechToTextManager::ShowText);
+    WhileEnabled(controller, &SpeechToTextController::OnCompleteTextReceived, &SpeechToTextManager::ShowText);
+    WhileEnabled(controller, &SpeechToTextController::OnReadyToSpeech,
+                 [this] { searchField->Placeholder()->SetText("در حال شنیدن..."); });
+    WhileEnabled(searchField, &Engine::TextField::valueChanged, [this] { emit OnSpeech(Text()); });
+    WhileEnabled(searchField, &Engine::TextField::submitted, &SpeechToTextManager::Accept);
+    StartRecognition();
+}
+
+void SpeechToTextManager::OnUpdate()
+{
+    SetState(_isServiceAvailable, _speechToTextController->IsServiceAvailable());
+    SetState(_isListening, _speechToTextController->IsBusy());
+
+    const bool hasText = !Text().trimmed().isEmpty();
+    const bool retry = _isServiceAvailable && !hasText && !_isListening;
+    ShowButtons(retry, _isServiceAvailable && hasText);
+    if (retry)
+        searchField->Placeholder()->SetText("دوباره تلاش کنید");
+}
+
+void SpeechToTextManager::Accept()
+{
+    _speechToTextController->Stop();
+    searchManager->CloseSpeechToText();
+    // The panel is hidden by now, so nothing hears of this.
+    ShowText("");
+}
+
+void SpeechToTextManager::Cancel()
+{
+    _speechToTextController->Stop();
+    ShowText("");
+    searchManager->CloseSpeechToText();
+}
+
+void SpeechToTextManager::Retry()
+{
+    ShowText("");
+    StartRecognition();
+}
+
+void SpeechToTextManager::StartRecognition()
+{
+    ShowButtons(false, true);
+    _speechToTextController->Start(std::bind_front(&SpeechToTextManager::ShowText, this),
+                                   std::bind_front(&SpeechToTextManager::ShowStatus, this));
+}
+
+void SpeechToTextManager::ShowText(const QString& text)
+{
+    SetState(_showsStatus, false);
+    searchField->SetText(text);
+}
+
+void SpeechToTextManager::ShowStatus(const QString& message)
+{
+    SetState(_showsStatus, true);
+    searchField->SetTextWithoutNotify(message);
+    ShowButtons(true, false);
+}
+
+void SpeechToTextManager::ShowButtons(bool retry, bool accept)
+{
+    retryButton->SetActive(retry);
+    acceptButton->SetActive(accept);
+}
+
+void SpeechToTextManager::SetState(bool& flag, bool value)
+{
+    if (std::exchange(flag, value) != value)
+        emit stateChanged();
+}
+
+} // namespace Search

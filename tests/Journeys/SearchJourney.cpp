@@ -1,0 +1,158 @@
+#include "Device/WebView.h"
+#include "Engine/Ui/TextField.h"
+#include "Support/Journey.h"
+
+#include <QQuickWindow>
+
+using Shell::PageName;
+
+namespace {
+
+const QString CableSection = "ترتیب وصل کردن کابل\u200cها";
+const QString BonnetItem = "اهرم آزادکننده";
+
+/// The value of a JavaScript expression in the web page that is shown, passed out through the page's title.
+QString AskPage(Journey& app, const QString& expression)
+{
+    static int asked = 0;
+    const QString mark = QString("answer%1:").arg(++asked);
+    QString title;
+    app.WaitFor("the page to tell " + expression, [&] {
+        if (auto* view = Engine::FindComponent<Device::WebView>())
+            view->EvaluateJavaScript("document.title = '" + mark + "' + encodeURIComponent(" + expression + ")");
+        return std::ranges::any_of(app.Window().contentItem()->findChildren<QQuickItem*>(), [&](QQuickItem* frame) {
+            return std::ranges::any_of(frame->childItems(), [&](QQuickItem* view) {
+                title = view->property("title").toString();
+                return title.startsWith(mark);
+            });
+        });
+    });
+    return QUrl::fromPercentEncoding(title.sliced(mark.size()).toUtf8());
+}
+
+void WaitUntilPageHas(Journey& app, const QString& condition)
+{
+    app.WaitFor(condition, [&] { return AskPage(app, condition) == "true"; });
+}
+
+void OpenSearch(Journey& app)
+{
+    app.Tap("menuSearch");
+    app.WaitForPage(PageName::Search);
+}
+
+void TapHit(Journey& app, const QString& title)
+{
+    app.Find("searchResults");
+    app.Tap(title);
+}
+
+void ExpectCableSection(Journey& app)
+{
+    app.WaitForPage(PageName::ManualBookContent);
+    WaitUntilPageHas(app, "location.href.endsWith('jump-start.html#1') && scrollY > 0");
+}
+
+void ExpectBonnetItem(Journey& app)
+{
+    app.WaitForPage(PageName::SimulationContent);
+    app.WaitFor("the focus on the item that was found", [&] {
+        const QList<QQuickItem*> items = app.FindAll("item");
+        const auto focused = std::ranges::find(items, 1.0, &QQuickItem::opacity);
+        return focused != items.end() && focused != items.begin() && (*focused)->isAncestorOf(&app.Find(BonnetItem));
+    });
+}
+
+void GoBackTo(Journey& app, PageName page)
+{
+    app.Back();
+    app.WaitForPage(page);
+}
+
+} // namespace
+
+TEST_F(Journey, Search)
+{
+    LaunchToMenu();
+    OpenSearch(*this);
+    Screenshot("search-empty");
+    Type("زرافه");
+    Find("noResult");
+    Screenshot("search-nothing");
+
+    Tap("searchClear");
+    Tap("searchField");
+    Type("وصل کردن کابل باتری");
+    Find("searchResults");
+    Screenshot("search-results");
+    TapHit(*this, CableSection);
+    ExpectCableSection(*this);
+    GoBackTo(*this, PageName::Search);
+
+    Type("اهرم آزاد");
+    TapHit(*this, BonnetItem);
+    ExpectBonnetItem(*this);
+
+    options.desktop.speechCommand = R"(sh -c "echo کابل; echo ترتیب کابل; sleep 600")";
+    LaunchToMenu();
+    OpenSearch(*this);
+    Find("recentSearches");
+    Screenshot("search-recent");
+    Tap(BonnetItem);
+    ExpectBonnetItem(*this);
+    GoBackTo(*this, PageName::Search);
+    EXPECT_TRUE(IsShown(CableSection));
+
+    Tap("searchBySpeech");
+    Tap("permissionDeny");
+    Find("Permission is denied!");
+    Screenshot("search-speech-denied");
+    Tap("speechRetry");
+    Tap("permissionAllow");
+    Find("searchResults");
+    Screenshot("search-speech");
+    Tap("speechAccept");
+    EXPECT_EQ(Find("searchField").property("text"), "ترتیب کابل");
+    TapHit(*this, CableSection);
+    ExpectCableSection(*this);
+}
+
+TEST_F(Journey, Chatbot)
+{
+    const QString lastAsked = "[...document.querySelectorAll('.asked')].at(-1)?.textContent";
+    const auto waitForAnswers = [&](int count) {
+        WaitUntilPageHas(*this, QString("document.querySelectorAll('.answered').length == %1").arg(count));
+    };
+    const auto handOver = [&](const QString& query) {
+        OpenSearch(*this);
+        dynamic_cast<Engine::TextField&>(Find("searchField")).SetText(query);
+        Tap("searchOnChatbot");
+        WaitForPage(PageName::MainMenu);
+    };
+
+    LaunchToMenu();
+    const QString awkward = "it's \"a\" \\n\\\nline\r\u2028</script><img src=x onerror=alert(1)> 🚗 %1";
+    handOver(awkward);
+    waitForAnswers(2);
+    EXPECT_EQ(AskPage(*this, lastAsked), awkward);
+    EXPECT_EQ(AskPage(*this, "document.images.length + ' ' + document.querySelectorAll('.unknown').length"), "0 1");
+
+    handOver("فشار باد لاستیک");
+    waitForAnswers(3);
+    EXPECT_TRUE(AskPage(*this, "messages.lastChild.textContent").contains("جلو ۳۲"));
+    Wait(0.5);
+    Screenshot("chatbot-handed-over");
+
+    Tap("chatbotTab");
+    waitForAnswers(1);
+    const QQuickItem& panel = Find("chatbotPanel");
+    Tap(panel.mapToScene({panel.width() / 2, panel.height() - 36}).toPoint());
+    Type("پنچر شدم");
+    Press(Qt::Key_Return);
+    waitForAnswers(2);
+    EXPECT_TRUE(AskPage(*this, "messages.lastChild.textContent").contains("زاپاس"));
+    Wait(0.5);
+    Screenshot("chatbot");
+
+    EXPECT_EQ(AskPage(*this, "ANSWERS.filter(entry => Matcher.find(entry.question).answer != entry).length"), "0");
+}
