@@ -115,6 +115,31 @@ TEST_F(Journey, Search)
     EXPECT_EQ(Find("searchField").property("text"), "ترتیب کابل");
     TapHit(*this, CableSection);
     ExpectCableSection(*this);
+    GoBackTo(*this, PageName::Search);
+    GoBackTo(*this, PageName::MainMenu);
+
+    Tap("simulationTab");
+    WaitForPage(PageName::SimulationMain);
+    Tap("search");
+    WaitForPage(PageName::SimulationSearch);
+    EXPECT_TRUE(IsShown(CableSection));
+    TurnDevice();
+    WaitFor("the turned screen", [&] { return Window().width() > Window().height(); });
+    WaitFrames(5);
+    Tap("searchField");
+    Type("چراغ فشار روغن");
+    Find("searchResults");
+    Screenshot("search-simulation");
+    Tap("searchClear");
+    Tap("searchBySpeech");
+    Find("speechAccept");
+    Screenshot("search-simulation-speech");
+    Tap("speechCancel");
+    Tap(BonnetItem);
+    WaitForPage(PageName::SimulationContent);
+    GoBackTo(*this, PageName::SimulationSearch);
+    GoBackTo(*this, PageName::SimulationMain);
+    EXPECT_TRUE(IsLoaded(Shell::SceneName::Content));
 }
 
 TEST_F(Journey, Chatbot)

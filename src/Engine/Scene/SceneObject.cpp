@@ -3,12 +3,22 @@
 #include "Engine/FrameLoop.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Ui/UiObject.h"
+#include "Engine/World/WorldObject.h"
 
 #include <QQuick3DObject>
 #include <QQuickItem>
 
 namespace Engine {
 namespace {
+
+/// Not a `dynamic_cast`: the web view's inner objects are built without type information and would crash it.
+SceneObject* AsSceneObject(QObject* object)
+{
+    if (auto* item = qobject_cast<UiObject*>(object))
+        return item;
+    return qobject_cast<WorldObject*>(object);
+}
 
 QObject* DrawingParentOf(const QObject* object)
 {
@@ -42,7 +52,7 @@ template <class Visit>
 void VisitOwn(const QObject* object, const Visit& visit)
 {
     for (QObject* child : ChildrenOf(object)) {
-        auto* sceneObject = dynamic_cast<SceneObject*>(child);
+        auto* sceneObject = AsSceneObject(child);
         visit(child, sceneObject);
         if (!sceneObject)
             VisitOwn(child, visit);
@@ -63,7 +73,7 @@ void Attach(QObject* object, QObject* parent)
 SceneObject* SceneObject::Around(QObject* object)
 {
     for (; object; object = ParentOf(object)) {
-        if (auto* found = dynamic_cast<SceneObject*>(object))
+        if (auto* found = AsSceneObject(object))
             return found;
     }
     return nullptr;
