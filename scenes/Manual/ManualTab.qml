@@ -15,6 +15,7 @@ UiObject {
         itemTemplate: ListRow {
             id: row
 
+            objectName: "section"
             width: scroll.list.width
             onClicked: item.OnClick()
 

@@ -16,6 +16,7 @@ UiObject {
         itemTemplate: ListRow {
             id: row
 
+            objectName: "chapterRow"
             width: scroll.list.width
             icon: "document"
             onClicked: item.OnClick()

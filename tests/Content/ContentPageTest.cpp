@@ -1,0 +1,172 @@
+#include "Content/ContentPage/ContentPageController.h"
+#include "ContentFixture.h"
+
+using namespace Content;
+
+namespace {
+
+class ContentPages : public ContentFixture {
+protected:
+    ContentPageController& Page(const QString& type, QSize size)
+    {
+        window.resize(size);
+        const QString text = QString("%1 { width: %2; height: %3 }").arg(type).arg(size.width()).arg(size.height());
+        return *Create(text).GetComponent<ContentPageController>();
+    }
+
+    ContentPageController& List() { return Page("ContentListPage", {360, 640}); }
+    ContentPageController& Sheet() { return Page("ContentSheetPage", {640, 360}); }
+    Engine::ScrollView& Scroll() const { return Named<Engine::ScrollView>("items"); }
+
+    /// The titles of the shown items in order, the focused one in capitals.
+    QString Items() const
+    {
+        QString titles;
+        for (const QQuickItem* item : Shown("item")) {
+            const auto* heading = item->findChild<TextContentUi*>()->property("titleText").value<Engine::TextWidget*>();
+            titles += item->opacity() == 1 ? heading->Text().toUpper() : heading->Text();
+        }
+        return titles;
+    }
+
+    /// A # for each segment that is lit, a dash for the others.
+    QString Progress() const
+    {
+        QString segments;
+        for (const QQuickItem* segment : Shown("segment")) {
+            const QVariant lit = segment->findChild<ContentProgressItemUi*>()->property("activeColor");
+            segments += segment->property("color") == lit ? '#' : '-';
+        }
+        return segments;
+    }
+
+    void Click(const QString& button)
+    {
+        emit Named<Engine::Button>(button).clicked();
+        Step(30);
+    }
+
+    const std::shared_ptr<ContentHolderAsset> four = Holder(
+        "{'content': {'title': 'a', 'kind': 'image', 'imageAsset': 'p.svg', 'position': 'Right'}},"
+        "{'content': {'title': 'x'}, 'hasPublished': false}, {},"
+        "{'content': {'title': 'b', 'description': '" + QByteArray("long text ").repeated(150) + "'}},"
+        "{'content': {'title': 'c', 'kind': 'audio', 'audio': 'a.ogg', 'position': 'Center'}},"
+        "{'content': {'title': 'd'}}");
+};
+
+} // namespace
+
+TEST_F(ContentPages, TheListOpensAtEveryItem)
+{
+    auto& page = List();
+    const std::pair<QString, QString> expected[] = {
+        {"Abcd", "#---"}, {"aBcd", "##--"}, {"abCd", "###-"}, {"abcD", "####"}};
+    for (int index = 0; const auto& [items, progress] : expected) {
+        page.Open(std::make_shared<ContentModel>(four, index));
+        Step(2);
+        EXPECT_EQ(Items(), items);
+        EXPECT_EQ(Progress(), progress);
+        EXPECT_NEAR(Shown("item")[index]->mapToItem(&Scroll(), {0, 0}).y(), Scroll().height() / 7, 1);
+        EXPECT_EQ(Shown("picture").size(), index++ == 0 ? 1 : 0);
+        page.Close();
+    }
+    EXPECT_EQ(page.Ui().findChildren<NormalContentUi*>().size(), 4);
+}
+
+TEST_F(ContentPages, TheFocusFollowsTheUsersScrollingWhichBeatsAPendingMove)
+{
+    auto& page = List();
+    page.Open(std::make_shared<ContentModel>(four, 9));
+    Step(2);
+    EXPECT_EQ(Items(), "abcd");
+    Scroll().SetNormalizedPosition(0.5);
+    EXPECT_EQ(Items(), "aBcd");
+
+    Named<MultiContentCollectionView>().ChangeIndex(0);
+    Scroll().SetNormalizedPosition(0);
+    Step(2);
+    EXPECT_EQ(Items(), "abcD");
+    EXPECT_EQ(Progress(), "####");
+}
+
+TEST_F(ContentPages, ReusedItemsAndSegmentsFollowTheNextCollection)
+{
+    auto& page = List();
+    const auto two = Holder("{}, {}, {'content': {'title': 'y'}}, {'content': {'title': 'z'}}");
+    for (const auto& [holder, items] : {std::pair{four, "Abcd"}, {two, "Yz"}, {four, "Abcd"}}) {
+        page.Open(std::make_shared<ContentModel>(holder, 0));
+        Step(2);
+        EXPECT_EQ(Items(), items);
+        EXPECT_EQ(Progress().size(), Items().size());
+        page.Close();
+    }
+}
+
+TEST_F(ContentPages, TheSheetStepsThroughTheItemsAndTakesTheirSideAndHeight)
+{
+    Sheet().Open(std::make_shared<ContentModel>(four, 0));
+    Step(30);
+    const auto& sheet = Named<QQuickItem>("sheet");
+    const qreal halfOpen = sheet.height();
+    EXPECT_EQ(Items(), "A");
+    EXPECT_EQ(sheet.x() + sheet.width(), 640 - 12);
+    EXPECT_TRUE(Shown("previous").isEmpty());
+
+    Click("next");
+    EXPECT_EQ(sheet.x(), 12);
+    Click("next");
+    EXPECT_EQ(sheet.x() + sheet.width() / 2, 320);
+    EXPECT_LT(sheet.height(), halfOpen);
+    Click("next");
+    EXPECT_TRUE(Shown("next").isEmpty());
+    Click("next");
+    Click("previous");
+    EXPECT_EQ(Items(), "C");
+    EXPECT_EQ(Progress(), "###-");
+}
+
+TEST_F(ContentPages, APageReopensAtItsStartAndRunsItsCloseActionOncePerOpening)
+{
+    auto& page = Sheet();
+    page.Close();
+    page.Open();
+    page.Open(four);
+    EXPECT_FALSE(page.IsOpen());
+
+    int closings = 0;
+    page.Open(std::make_shared<HotspotContentModel>(four, [&] { ++closings; }));
+    Click("next");
+    page.Close();
+    page.Close();
+    EXPECT_EQ(closings, 1);
+
+    page.Open();
+    EXPECT_EQ(Items(), "A");
+    page.Close();
+    EXPECT_EQ(closings, 2);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ContentPages, TheManualListsOnlyWhatIsPublishedAndPresent)
+{
+    WriteHolder("first", R"({'title': '1', 'contents': [{'content': {'title': ''}}, {'content': {'title': 'a'}}, {},
+        {'hasPublished': false, 'content': {'title': 'b'}}, {'content': {'title': 'c'}}]})");
+    WriteHolder("hidden", "{'title': '2', 'hasPublished': false}");
+    WriteHolder("last", "{'title': '3'}");
+    WritePackFile("Categories/manual.json", R"({"contentHolders": ["first", "hidden", "gone", "last"]})");
+    const auto texts = [&](const QString& rows) {
+        QStringList all;
+        for (const QQuickItem* row : Shown(rows))
+            all << row->property("title").toString() + row->property("subTitle").toString();
+        return all.join('|');
+    };
+
+    Engine::SceneObject& tab = Create("ManualTab {}");
+    tab.SetActive(false);
+    tab.SetActive(true);
+    EXPECT_EQ(texts("section"), "1a، c|3");
+    EXPECT_EQ(log.Count("'gone'"), 1);
+
+    Create("SectionPage {}").GetComponent<Shell::IPageDataController>()->Open(assets.Get<ContentHolderAsset>("first"));
+    EXPECT_EQ(texts("chapterRow"), "|a|c");
+}

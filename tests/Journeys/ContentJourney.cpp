@@ -1,0 +1,227 @@
+#include "Content/Document/DocumentPresenter.h"
+#include "Content/Player/TimeBasedPlayerUi.h"
+#include "Support/Journey.h"
+
+#include <QQuickWindow>
+
+#include <filesystem>
+
+using Content::DocumentType;
+using Shell::PageName;
+
+namespace {
+
+void Open(Journey& app, const Content::DocumentModel& document)
+{
+    app.Resolve<Content::IDocumentPresenter>()->OpenDocument(document);
+}
+
+bool IsOn(Journey& app, const QString& toggle)
+{
+    return app.Find(toggle).property("isOn").toBool();
+}
+
+QQuickItem& WaitForChapter(Journey& app)
+{
+    app.WaitForPage(PageName::ManualBookContent);
+    app.WaitFor("the chapter", [&] { return app.IsShown("chapter") && !app.IsShown("chapterLoading"); });
+    return app.Find("chapter");
+}
+
+/// Waits until the chapter has drawn something in the accent colour, and gives the browser's view.
+QQuickItem& WaitForDrawnChapter(Journey& app)
+{
+    QQuickItem& frame = WaitForChapter(app);
+    app.WaitFor("the chapter to be drawn", [&] {
+        const QImage page = app.Grab().copy(frame.mapRectToScene(frame.boundingRect()).toRect());
+        const auto* pixels = reinterpret_cast<const QRgb*>(page.constBits());
+        return std::count(pixels, pixels + page.width() * page.height(), qRgb(0x35, 0xD0, 0xBA)) > 20;
+    });
+    return *frame.childItems().first();
+}
+
+qreal ScrolledBy(const QQuickItem& browserView)
+{
+    return browserView.property("scrollPosition").toPointF().y();
+}
+
+template <class Source>
+Device::IPlayback& Medium()
+{
+    return Engine::Ref(Engine::FindComponent<Source>())->Playback();
+}
+
+/// Plays, seeks and mutes through the controls of one player.
+void WorkControls(Journey& app, const QString& kind, Device::IPlayback& medium)
+{
+    if (!medium.IsPlaying())
+        app.Tap(kind + "Play");
+    app.WaitFor("the clip to move", [&] { return medium.Time() > 0.3; });
+    app.Tap(kind + "Play");
+    EXPECT_FALSE(medium.IsPlaying());
+
+    app.Tap(kind + "Position");
+    const double middle = medium.Length() / 2;
+    app.WaitFor("the seek", [&] { return std::abs(medium.Time() - middle) < 1; });
+    app.Tap(kind + "Rewind");
+    app.WaitFor("the step back", [&] { return std::abs(medium.Time() - (middle - 5)) < 1; });
+    app.Tap(kind + "Forward");
+    app.WaitFor("the step on", [&] { return std::abs(medium.Time() - middle) < 1; });
+
+    app.Tap(kind + "Mute");
+    EXPECT_TRUE(medium.IsMuted());
+    app.Screenshot("media-" + kind);
+    app.Tap(kind + "Mute");
+    EXPECT_FALSE(medium.IsMuted());
+
+    const QQuickItem& slider = app.Find(kind + "Position");
+    app.Tap(slider.mapToScene({slider.width() * 0.96, slider.height() / 2}).toPoint());
+    app.Tap(kind + "Play");
+    app.WaitFor("the end of the clip", [&] { return !IsOn(app, kind + "Play") && medium.Time() < 1; });
+}
+
+/// Drags the list slowly until the item at `index` has the focus.
+void ScrollTo(Journey& app, int index)
+{
+    for (int drags = 0; drags < 30 && app.FindAll("item")[index]->opacity() < 1; ++drags) {
+        const QPoint from = app.CenterOf(app.Find("items"));
+        app.Drag(from, from - QPoint(0, 50), 40);
+    }
+    ASSERT_EQ(app.FindAll("item")[index]->opacity(), 1);
+}
+
+} // namespace
+
+TEST_F(Journey, Manual)
+{
+    const QString chapter = "کمربند ایمنی";
+    LaunchToMenu();
+    EXPECT_FALSE(IsShown("نشان‌شده‌ها"));
+    Tap("menuBookmarks");
+    WaitForPage(PageName::Bookmark);
+    Screenshot("bookmarks-empty");
+    Tap("back");
+    Tap("manualTab");
+    Screenshot("manual-tab");
+    Tap("صندلی و کمربند");
+    WaitForPage(PageName::ManualBookMain);
+    Screenshot("manual-section");
+    Tap(chapter);
+    const QQuickItem& view = WaitForDrawnChapter(*this);
+    Tap("bookmark");
+    Screenshot("manual-chapter");
+    Drag(CenterOf(view), CenterOf(view) - QPoint(0, 200));
+    WaitFor("the chapter to scroll", [&] { return ScrolledBy(view) > 0; });
+
+    // The browser has the keyboard by now.
+    Back();
+    WaitForPage(PageName::ManualBookMain);
+    EXPECT_TRUE(IsShown(chapter));
+
+    LaunchToMenu();
+    Tap(chapter);
+    WaitForDrawnChapter(*this);
+    EXPECT_TRUE(IsOn(*this, "bookmark"));
+    Tap("back");
+    WaitForPage(PageName::MainMenu);
+    EXPECT_TRUE(IsShown("دفترچه\u200cی راهنما"));
+    Screenshot("manual-strip");
+
+    Tap("menuBookmarks");
+    WaitForPage(PageName::Bookmark);
+    Screenshot("bookmarks");
+    Tap("keep");
+    Back();
+    WaitForPage(PageName::MainMenu);
+    EXPECT_FALSE(IsShown(chapter));
+
+    Open(*this, {"seat-belts", chapter, "2", DocumentType::ManualBook});
+    const QQuickItem& anchored = WaitForDrawnChapter(*this);
+    WaitFor("the anchor", [&] { return ScrolledBy(anchored) > 0; });
+    Screenshot("manual-anchor");
+    TurnDevice();
+    WaitFor("the turn", [&] { return Window().width() > Window().height(); });
+    WaitFrames(5);
+    WaitForDrawnChapter(*this);
+    Screenshot("manual-landscape");
+}
+
+TEST_F(Journey, Media)
+{
+    LaunchToMenu();
+    Open(*this, {"tyres", "", DocumentType::ContentList});
+    Open(*this, {"headlights", "", DocumentType::ContentList});
+    WaitForPage(PageName::SimulationContent);
+    EXPECT_TRUE(IsShown("نور بالا و نور پایین"));
+    Find("picture");
+    Find("audioPlay");
+    WaitFor("the voice-over", [] { return Medium<Device::AudioSource>().Time() > 0.3; });
+    Screenshot("media-image");
+
+    ScrollTo(*this, 1);
+    EXPECT_FALSE(IsShown("picture") || IsShown("audioPlay"));
+    WorkControls(*this, "video", Medium<Device::VideoPlayer>());
+    ScrollTo(*this, 2);
+    Find("audioPlay");
+    EXPECT_FALSE(IsShown("video"));
+    WorkControls(*this, "audio", Medium<Device::AudioSource>());
+
+    TurnDevice();
+    const QQuickItem& sheet = Find("sheet");
+    Find("picture");
+    Wait(0.5);
+    Screenshot("media-sheet-image");
+    const qreal halfOpen = sheet.height();
+    Drag(CenterOf(Find("handle")), CenterOf(Find("handle")) - QPoint(0, 90));
+    WaitFor("the sheet to open", [&] { return sheet.height() > halfOpen * 1.4; });
+
+    Tap("next");
+    Wait(0.5);
+    Tap("video");
+    WaitFor("the video", [] { return Medium<Device::VideoPlayer>().Time() > 1; });
+    Screenshot("media-sheet-video");
+    Tap("next");
+    Wait(0.5);
+    EXPECT_LT(sheet.height(), halfOpen);
+    Screenshot("media-sheet-audio");
+
+    Back();
+    WaitForPage(PageName::MainMenu);
+    EXPECT_FALSE(Engine::FindComponent<Content::AudioPlayerUi>());
+}
+
+TEST_F(Journey, BrokenContent)
+{
+    const QTemporaryDir pack;
+    std::filesystem::copy(options.pack.toStdString(), pack.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    for (const char* file : {"Holders/tyres.json", "Video/high-beam.webm"})
+        QFile::resize(pack.filePath(file), 20);
+    options.pack = pack.path();
+    LaunchToMenu();
+
+    const auto expectOneLine = [&](const QString& name) {
+        WaitFor("a line about " + name, [&] { return log.Count(name) > 0; });
+        WaitFrames(10);
+        EXPECT_EQ(log.Take(name), 1) << name;
+    };
+    for (const auto& [name, index] : {std::pair{"no-holder", "0"}, {"tyres", "0"}, {"doors", "first"}}) {
+        Open(*this, {name, "", index, DocumentType(7)});
+        expectOneLine(name);
+        EXPECT_EQ(OpenPage(), PageName::MainMenu);
+    }
+
+    const std::pair<Content::DocumentModel, QString> cases[] = {
+        {{"no-chapter", "", DocumentType::ManualBook}, "no-chapter.html"},
+        {{"../Chatbot/index", "", DocumentType::ManualBook}, "Chatbot/index"},
+        {{"headlights", "", "1", DocumentType::ContentList}, "high-beam.webm"},
+    };
+    for (const auto& [document, name] : cases) {
+        Open(*this, document);
+        expectOneLine(name);
+        EXPECT_FALSE(IsShown("chapterLoading"));
+        Tap("back");
+        WaitForPage(PageName::MainMenu);
+    }
+    Quit();
+}
