@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Device
 import Shell
+import Content
 import App
 import Scenes
 
@@ -39,6 +40,31 @@ AppCanvas {
                     landscapePageTemplate: simulationPage
                 },
                 PageConfig {
+                    pageName: Shell.PageName.ManualBookMain
+                    sceneName: Shell.CombinedSceneName.MainMenu
+                    requiredOrientation: Device.ScreenOrientation.Portrait
+                    portraitPageTemplate: SectionPage {}
+                },
+                PageConfig {
+                    pageName: Shell.PageName.ManualBookContent
+                    sceneName: Shell.CombinedSceneName.MainMenu | Shell.CombinedSceneName.Content
+                               | Shell.CombinedSceneName.ContentAr
+                    portraitPageTemplate: chapterPage
+                    landscapePageTemplate: chapterPage
+                },
+                PageConfig {
+                    pageName: Shell.PageName.SimulationContent
+                    sceneName: Shell.CombinedSceneName.Content
+                    portraitPageTemplate: ContentListPage {}
+                    landscapePageTemplate: ContentSheetPage {}
+                },
+                PageConfig {
+                    pageName: Shell.PageName.Bookmark
+                    sceneName: Shell.CombinedSceneName.MainMenu
+                    requiredOrientation: Device.ScreenOrientation.Portrait
+                    portraitPageTemplate: BookmarkPage {}
+                },
+                PageConfig {
                     pageName: Shell.PageName.HotspotDetailPanel
                     sceneName: Shell.CombinedSceneName.Content | Shell.CombinedSceneName.ContentAr
                     portraitPageTemplate: hotspotDetailPage
@@ -60,6 +86,7 @@ AppCanvas {
         }
         Component { id: simulationPage; SimulationPage {} }
         Component { id: searchPage; SearchPage {} }
+        Component { id: chapterPage; ContentListPage { documentType: Content.DocumentType.ManualBook } }
         Component { id: hotspotDetailPage; HotspotDetailPage {} }
 
         MainMenuPage { id: mainMenu; active: false }

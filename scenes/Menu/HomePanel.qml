@@ -67,6 +67,7 @@ UiObject {
                     }
                 }
             },
+            BookmarkStrip { width: scroll.list.width; onAllClicked: home.menu.ShowBookmark() },
             Row {
                 width: scroll.list.width
                 spacing: Theme.spacing

@@ -14,7 +14,7 @@ UiObject {
         id: menuUi
 
         dashboardPanel: home.panel
-        manualBookPanel: manualBookPanel
+        manualBookPanel: manual.panel
         chatbotPanel: chatbot.panel
         tabButtonController: tabs
     }
@@ -56,12 +56,7 @@ UiObject {
         anchors { top: header.bottom; bottom: strip.top; left: parent.left; right: parent.right }
 
         HomePanel { id: home; objectName: "homePanel"; anchors.fill: parent; active: false; menu: menuUi }
-        UiObject {
-            anchors.fill: parent
-            active: false
-
-            Panel { id: manualBookPanel }
-        }
+        ManualTab { id: manual; anchors.fill: parent; active: false }
         ChatbotPanel { id: chatbot; objectName: "chatbotPanel"; anchors.fill: parent; active: false }
     }
 

@@ -1,3 +1,4 @@
+#include "Content/Collection/ContentUi.h"
 #include "Content/ContentPage/ContentPageController.h"
 #include "ContentFixture.h"
 
@@ -46,12 +47,14 @@ protected:
         Step(30);
     }
 
-    const std::shared_ptr<ContentHolderAsset> four = Holder(
-        "{'content': {'title': 'a', 'kind': 'image', 'imageAsset': 'p.svg', 'position': 'Right'}},"
-        "{'content': {'title': 'x'}, 'hasPublished': false}, {},"
-        "{'content': {'title': 'b', 'description': '" + QByteArray("long text ").repeated(150) + "'}},"
-        "{'content': {'title': 'c', 'kind': 'audio', 'audio': 'a.ogg', 'position': 'Center'}},"
-        "{'content': {'title': 'd'}}");
+    const std::shared_ptr<ContentHolderAsset> four =
+        Holder("{'content': {'title': 'a', 'kind': 'image', 'imageAsset': 'p.svg', 'position': 'Right'}},"
+               "{'content': {'title': 'x'}, 'hasPublished': false}, {},"
+               "{'content': {'title': 'b', 'description': '" +
+               QByteArray("long text ").repeated(150) +
+               "'}},"
+               "{'content': {'title': 'c', 'kind': 'audio', 'audio': 'a.ogg', 'position': 'Center'}},"
+               "{'content': {'title': 'd'}}");
 };
 
 } // namespace

@@ -65,7 +65,8 @@ TEST_F(Model, AChaptersAddressHasItsAnchor)
     EXPECT_EQ(HtmlContent("doors", "", "  ", "").GetHtmlPath(), "Catalogue/doors.html");
 
     for (const auto& [id, address] : {std::pair{R"("")", "Catalogue/doors.html#"}, {"null", "Catalogue/doors.html"}}) {
-        WritePackFile("Items/x.json", R"({"kind": "html", "contentName": "doors", "contentID": )" + QByteArray(id) + '}');
+        WritePackFile("Items/x.json",
+                      R"({"kind": "html", "contentName": "doors", "contentID": )" + QByteArray(id) + '}');
         EXPECT_EQ(dynamic_cast<HtmlContent&>(*assets.Get<ContentDataAsset>("x")->item).GetHtmlPath(), address);
     }
 }

@@ -116,7 +116,8 @@ TEST_F(Webview, TheBrowserLoadsThePackAndNothingElse)
     const QTemporaryDir elsewhere;
     WritePackFile("near.js", "seen += 'near-'");
     WritePackFile("mapped.js", "seen += 'mapped-'");
-    const QUrl outside = WritePackFile(elsewhere.filePath("outside.js"), "seen += 'outside-'");
+    const QUrl outside = QUrl::fromLocalFile(elsewhere.filePath("outside.js"));
+    ASSERT_TRUE(QFile::rename(WritePackFile("moved.js", "seen += 'outside-'").toLocalFile(), outside.toLocalFile()));
     QFile::link(outside.toLocalFile(), pack.filePath("linked.js"));
     WritePackFile("result.html", "");
 

@@ -48,7 +48,7 @@ qreal ScrolledBy(const QQuickItem& browserView)
 template <class Source>
 Device::IPlayback& Medium()
 {
-    return Engine::Ref(Engine::FindComponent<Source>())->Playback();
+    return Engine::Ref<Source>(Engine::FindComponent<Source>())->Playback();
 }
 
 /// Plays, seeks and mutes through the controls of one player.

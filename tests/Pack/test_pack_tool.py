@@ -20,11 +20,11 @@ def holder(**item):
 
 
 SOUND_PACK = {
-    "Categories/manual.json": {"contentHolders": ["doors"]},
-    "Holders/doors.json": holder(kind="html", name="doors", id="1"),
+    "Categories/manual.json": {"contentHolders": ["body"]},
+    "Holders/body.json": holder(kind="html", name="doors", id="1"),
     "Catalogue/doors.html": '<section id="0"><img src="../Images/door.svg"></section><a id="1" href="#0"></a>',
     "Images/door.svg": SVG.format(""),
-    "Maps/Outside.qml": 'Hotspot { content: "doors" }',
+    "Maps/Outside.qml": 'Hotspot { content: "body" }',
 }
 
 
@@ -46,7 +46,7 @@ class PackTool(unittest.TestCase):
     def test_a_fault_fails_the_build_with_file_and_field(self):
         item = "contents[0].content"
         cases = [
-            ("Categories/manual.json", {"contentHolders": ["doors", "boot"]}, "contentHolders[1]"),
+            ("Categories/manual.json", {"contentHolders": ["body", "boot"]}, "contentHolders[1]"),
             ("Holders/a.json", '{"title": ', "malformed"),
             ("Holders/a.json", {"hasPublished": "no"}, "hasPublished"),
             ("Holders/a.json", {"contents": [{"contentAsset": "gone"}]}, "contents[0].contentAsset"),
@@ -57,6 +57,7 @@ class PackTool(unittest.TestCase):
             ("Holders/a.json", holder(voiceOver="Audio/gone.ogg"), f"{item}.voiceOver"),
             ("Holders/a.json", holder(title="x", voiceOver="Audio/Spoken/../../../x.ogg"), f"{item}.voiceOver"),
             ("Holders/a.json", holder(kind="render", clip={"asset": "Timelines/gone.json"}), f"{item}.clip.asset"),
+            ("Items/a.json", {"kind": "html", "contentName": "body"}, "contentName"),
             ("Items/a.json", {"kind": "html", "contentName": "doors", "contentID": "7"}, "contentID"),
             ("Catalogue/a.html", '\n<img src="../Images/gone.svg">', "line 2, <img src>"),
             ("Catalogue/a.html", '<a href="doors.html#7">', "line 1, <a href>"),
@@ -77,14 +78,14 @@ class PackTool(unittest.TestCase):
         self.assertEqual(self.build(SOUND_PACK).stderr, "")
         (self.built / "Maps/Foreign.bin").touch()
         (self.built / "Images/door.svg").unlink()
-        untouched = (self.built / "Holders/doors.json").stat().st_mtime_ns
+        untouched = (self.built / "Holders/body.json").stat().st_mtime_ns
 
         self.build({"Maps/Outside.qml": None, "Catalogue/doors.html": '<p id="1">'}, self.folder)
 
         self.assertEqual([path.name for path in (self.built / "Maps").iterdir()], ["Foreign.bin"])
         self.assertEqual((self.built / "Catalogue/doors.html").read_text(), '<p id="1">')
         self.assertTrue((self.built / "Images/door.svg").exists())
-        self.assertEqual((self.built / "Holders/doors.json").stat().st_mtime_ns, untouched)
+        self.assertEqual((self.built / "Holders/body.json").stat().st_mtime_ns, untouched)
 
     def test_media_are_made_from_text_and_follow_it(self):
         voiced = {"voiceOver": "Audio/Spoken/a.ogg", "kind": "video", "videoAsset": "Video/a.webm"}

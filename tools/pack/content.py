@@ -117,7 +117,9 @@ def item(place, value, kinds, id_key, name_key):
     record(place, value, rules, [name_key] if kind == "html" else list(KINDS[kind])[:1])
     if kind == "html" and isinstance(value.get(name_key), str):
         page = f"Catalogue/{value[name_key]}.html"
-        if (place / name_key).require(page):
+        if place.sources.provides(f"Holders/{value[name_key]}.json"):
+            (place / name_key).report("a holder has this name too, and bookmarks could not tell the two apart")
+        elif (place / name_key).require(page):
             pages.require_anchor(place / id_key, page, str(value.get(id_key) or "").strip())
 
 

@@ -10,7 +10,8 @@ namespace Content {
 /// A player with a play toggle, a mute toggle, a position slider and the remaining time. Times are in seconds.
 class TimeBasedPlayerUi : public PlayerUi {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Use the player of a kind.")
     Q_PROPERTY(Device::MediaSource* player MEMBER player)
     Q_PROPERTY(bool hasSlider MEMBER hasSlider)
     Q_PROPERTY(Engine::Slider* slider MEMBER slider)

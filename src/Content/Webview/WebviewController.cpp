@@ -16,7 +16,8 @@ void WebviewController::Show(const QString& path, LoadedCallback onLoaded)
 {
     _onLoaded = std::move(onLoaded);
     _address = Device::PackAddress + path;
-    if (!Engine::Assets::StaysInside(QUrl::fromPercentEncoding(path.section(QRegularExpression("[#?]"), 0, 0).toUtf8()))) {
+    if (!Engine::Assets::StaysInside(
+            QUrl::fromPercentEncoding(path.section(QRegularExpression("[#?]"), 0, 0).toUtf8()))) {
         Engine::Log::Error(QString("'%1' is not a page inside the pack.").arg(path));
         Hide();
         OnPageFinished(Device::PageNotFound, _address);
