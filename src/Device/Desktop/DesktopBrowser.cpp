@@ -5,6 +5,7 @@
 #include "Engine/Ui/UiObject.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickWebEngineProfile>
 #include <QWebEngineLoadingInfo>
@@ -194,6 +195,8 @@ void DesktopBrowser::Prepare()
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + BrowserFlags);
+    // The engine would list its settings, and complain about its own QML types, when it starts.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false\nqt.qml.typeregistration.warning=false");
     QtWebEngineQuick::initialize();
 }
 
