@@ -29,15 +29,20 @@ void DesktopSettings::Save()
     const QString draftPath = _path + ".new";
     QFile::remove(draftPath);
     QFile::remove(draftPath + ".lock");
-    {
-        QSettings draft(draftPath, QSettings::IniFormat);
-        for (const auto [key, value] : _values.asKeyValueRange())
-            draft.setValue(key, value);
-        draft.sync();
-        if (draft.status() != QSettings::NoError)
-            throw Engine::Error(QString("Cannot write '%1'.").arg(_path));
+    QSettings draft(draftPath, QSettings::IniFormat);
+    for (const auto [key, value] : _values.asKeyValueRange())
+        draft.setValue(key, value);
+    draft.sync();
+
+    // Qt 6.4 reports success when its last write to a full disk fails. A whole file has a heading and a line for each
+    // key.
+    QFile written(draftPath);
+    if (draft.status() != QSettings::NoError || !written.open(QIODevice::ReadOnly) ||
+        written.readAll().count('\n') <= _values.size()) {
+        written.remove();
+        throw Engine::Error(QString("Cannot write '%1'.").arg(_path));
     }
-    std::filesystem::rename(QFile(draftPath).filesystemFileName(), QFile(_path).filesystemFileName());
+    std::filesystem::rename(written.filesystemFileName(), QFile(_path).filesystemFileName());
 }
 
 } // namespace Device
