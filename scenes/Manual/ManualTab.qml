@@ -17,6 +17,8 @@ UiObject {
 
             objectName: "section"
             width: scroll.list.width
+            // The drawings bring their own colour.
+            iconColor: "white"
             onClicked: item.OnClick()
 
             ManualBookTabItemView {

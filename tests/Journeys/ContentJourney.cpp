@@ -33,7 +33,8 @@ QQuickItem& WaitForDrawnChapter(Journey& app)
 {
     QQuickItem& frame = WaitForChapter(app);
     app.WaitFor("the chapter to be drawn", [&] {
-        const QImage page = app.Grab().copy(frame.mapRectToScene(frame.boundingRect()).toRect());
+        const QRect area = frame.mapRectToScene(frame.boundingRect()).toRect();
+        const QImage page = app.Grab().copy(area).convertToFormat(QImage::Format_RGB32);
         const auto* pixels = reinterpret_cast<const QRgb*>(page.constBits());
         return std::count(pixels, pixels + page.width() * page.height(), qRgb(0x35, 0xD0, 0xBA)) > 20;
     });
@@ -45,10 +46,11 @@ qreal ScrolledBy(const QQuickItem& browserView)
     return browserView.property("scrollPosition").toPointF().y();
 }
 
-template <class Source>
+template <class Player>
 Device::IPlayback& Medium()
 {
-    return Engine::Ref<Source>(Engine::FindComponent<Source>())->Playback();
+    const Engine::Ref<Engine::Component> player = Engine::FindComponent<Player>();
+    return player->GetComponent<Device::MediaSource>()->Playback();
 }
 
 /// Plays, seeks and mutes through the controls of one player.
@@ -155,16 +157,16 @@ TEST_F(Journey, Media)
     EXPECT_TRUE(IsShown("نور بالا و نور پایین"));
     Find("picture");
     Find("audioPlay");
-    WaitFor("the voice-over", [] { return Medium<Device::AudioSource>().Time() > 0.3; });
+    WaitFor("the voice-over", [] { return Medium<Content::AudioPlayerUi>().Time() > 0.3; });
     Screenshot("media-image");
 
     ScrollTo(*this, 1);
     EXPECT_FALSE(IsShown("picture") || IsShown("audioPlay"));
-    WorkControls(*this, "video", Medium<Device::VideoPlayer>());
+    WorkControls(*this, "video", Medium<Content::VideoPlayerUi>());
     ScrollTo(*this, 2);
     Find("audioPlay");
     EXPECT_FALSE(IsShown("video"));
-    WorkControls(*this, "audio", Medium<Device::AudioSource>());
+    WorkControls(*this, "audio", Medium<Content::AudioPlayerUi>());
 
     TurnDevice();
     const QQuickItem& sheet = Find("sheet");
@@ -178,7 +180,7 @@ TEST_F(Journey, Media)
     Tap("next");
     Wait(0.5);
     Tap("video");
-    WaitFor("the video", [] { return Medium<Device::VideoPlayer>().Time() > 1; });
+    WaitFor("the video", [] { return Medium<Content::VideoPlayerUi>().Time() > 1; });
     Screenshot("media-sheet-video");
     Tap("next");
     Wait(0.5);

@@ -195,8 +195,8 @@ void DesktopBrowser::Prepare()
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + BrowserFlags);
-    // The engine would list its settings, and complain about its own QML types, when it starts.
-    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false\nqt.qml.typeregistration.warning=false");
+    // The engine would list its settings when it starts.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QtWebEngineQuick::initialize();
 }
 
