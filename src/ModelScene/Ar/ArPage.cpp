@@ -1,0 +1,60 @@
+#include "ModelScene/Ar/ArPage.h"
+
+#include "ModelScene/Ar/ModelTargetDetector.h"
+#include "ModelScene/Labels/DynamicUIManager.h"
+#include "Shell/Pages/PageHandler.h"
+
+namespace ModelScene {
+
+void ArPageController::Open()
+{
+    PageController::Open();
+    if (std::exchange(_shouldInitialize, false))
+        dynamicUIManager->Initialize(layoutConfig);
+}
+
+void ArPageController::Close()
+{
+    PageController::Close();
+    if (_shouldInitialize)
+        dynamicUIManager->Dispose();
+}
+
+void ArPageController::Back()
+{
+    _pageHandler->Back();
+    _shouldInitialize = true;
+}
+
+void ArPageController::OnEnabled()
+{
+    WhileEnabled(view, &ArPageUi::backEvent, &ArPageController::Back);
+    _modelTargetDetector->UnFreeze();
+    WhileEnabled(_modelTargetDetector.Find(), &ModelTargetDetector::targetStateChanged,
+                 &ArPageController::OnTargetStateChanged);
+    WhileEnabled(dynamicUIManager, &DynamicUIManager::hotspotVisible, &ArPageController::OnHotspotVisible);
+    OnTargetStateChanged(_modelTargetDetector->IsTargetDetected());
+}
+
+void ArPageController::OnDisabled()
+{
+    if (ModelTargetDetector* detector = _modelTargetDetector.Find())
+        detector->Freeze();
+}
+
+void ArPageController::OnTargetStateChanged(bool isTracked)
+{
+    if (!isTracked)
+        view->SetDetectionWarningPanel(true);
+    // A layer that was closed during the loss still counts its hotspots as visible, and would never announce them.
+    else if (!dynamicUIManager->State().CurrentClusters().empty())
+        OnHotspotVisible(true);
+}
+
+void ArPageController::OnHotspotVisible(bool isVisible)
+{
+    if (isVisible)
+        view->SetDetectionWarningPanel(false);
+}
+
+} // namespace ModelScene
