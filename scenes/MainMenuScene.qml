@@ -59,6 +59,18 @@ AppCanvas {
                     landscapePageTemplate: ContentSheetPage {}
                 },
                 PageConfig {
+                    pageName: Shell.PageName.ArMain
+                    sceneName: Shell.CombinedSceneName.ContentAr
+                    portraitPageObject: arPage
+                    landscapePageObject: arPage
+                },
+                PageConfig {
+                    pageName: Shell.PageName.ArContent
+                    sceneName: Shell.CombinedSceneName.ContentAr
+                    portraitPageTemplate: ContentListPage {}
+                    landscapePageTemplate: ContentSheetPage {}
+                },
+                PageConfig {
                     pageName: Shell.PageName.Bookmark
                     sceneName: Shell.CombinedSceneName.MainMenu
                     requiredOrientation: Device.ScreenOrientation.Portrait
@@ -90,6 +102,8 @@ AppCanvas {
         Component { id: hotspotDetailPage; HotspotDetailPage {} }
 
         MainMenuPage { id: mainMenu; active: false }
+        // One object for both orientations, since there is one torch.
+        ArPage { id: arPage }
     }
 
     CameraPermissionLayer {}

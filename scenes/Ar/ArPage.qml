@@ -21,6 +21,8 @@ UiObject {
     ArPageUi { id: view; detectionWarningPanel: warning }
     ArCameraFlash { flashlightToggleButton: torch.ui }
     ArCameraStatus { id: camera }
+    // With every family on here, all of them are off on every other page.
+    PageInputHandler { inputEvent: Gestures; isClickEnabled: true; isHoldEnabled: true; isDragEnabled: true; isZoomEnabled: true }
 
     component Note: Rectangle {
         property alias text: words.text

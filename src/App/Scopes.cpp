@@ -64,4 +64,10 @@ void GameSceneScope::Configure(Engine::Container& scope)
     scope.RegisterEntryPoint<Shell::ObjectFactoryConnector>();
 }
 
+void ArGameSceneScope::Configure(Engine::Container& scope)
+{
+    GameSceneScope::Configure(scope);
+    scope.RegisterInstance<ModelScene::ModelTargetDetector>(modelTargetDetector);
+}
+
 } // namespace App

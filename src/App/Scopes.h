@@ -3,6 +3,7 @@
 #include "Content/RenderHandler/RenderHandler.h"
 #include "Content/Timeline/TimelineController.h"
 #include "Engine/Scene/Scenes.h"
+#include "ModelScene/Ar/ModelTargetDetector.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "Search/Chatbot/ChatbotTabController.h"
 #include "Shell/Camera/CameraHub.h"
@@ -58,6 +59,13 @@ private:
 class ArGameSceneScope : public GameSceneScope {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(ModelScene::ModelTargetDetector* modelTargetDetector MEMBER modelTargetDetector)
+
+public:
+    void Configure(Engine::Container& scope) override;
+
+private:
+    ModelScene::ModelTargetDetector* modelTargetDetector = nullptr;
 };
 
 } // namespace App

@@ -1,0 +1,128 @@
+#include "Support/Journey.h"
+
+#include "Device/Ar/IArEngine.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/World/WorldCamera.h"
+#include "ModelScene/Hotspots/Hotspot.h"
+#include "ModelScene/Hotspots/LevelHotspotManager.h"
+
+using CameraState = Device::ICameraDevice::State;
+using Shell::PageName;
+
+namespace {
+
+const QString Warning = "detection-warning";
+const QString Battery = "باتری";
+const QString OilCap = "درپوش روغن موتور";
+const QString Touchscreen = "نمایشگر لمسی";
+
+/// Where the hotspot with this title is on the screen; none while its map is closed.
+std::optional<QPoint> PlaceOf(Testing::Driver& app, const QString& title)
+{
+    for (const ModelScene::Hotspot* hotspot : app.Resolve<ModelScene::LevelHotspotManager>()->CurrentHotspots()) {
+        if (hotspot->Title() == title) {
+            const QVector3D point = Engine::WorldCamera::Main()->WorldToScreen(hotspot->World().scenePosition());
+            return Engine::Stage::Current().Flipped(point.toPointF()).toPoint();
+        }
+    }
+    return {};
+}
+
+/// The share of yellow in a ring around a point, which leaves out the hotspot's own dot.
+double YellowAround(const QImage& screen, QPoint centre)
+{
+    constexpr int Samples = 24;
+    int yellow = 0;
+    for (int i = 0; i < Samples; ++i) {
+        const QColor colour = screen.pixelColor(centre + QLineF::fromPolar(12, i * 360.0 / Samples).p2().toPoint());
+        yellow += colour.hue() > 40 && colour.hue() < 70 && colour.saturation() > 120;
+    }
+    return double(yellow) / Samples;
+}
+
+void EnterWithPermission(Testing::Driver& app)
+{
+    app.Tap("arTab");
+    app.Tap("cameraAccept");
+    app.Tap("permissionAllow");
+    app.WaitForPage(PageName::ArMain);
+}
+
+} // namespace
+
+TEST_F(Journey, Ar)
+{
+    // Named, so that a machine with a camera sees the same.
+    options.desktop.camera = options.pack + "/Targets/sample.webm";
+    LaunchToMenu();
+    Tap("arTab");
+    Tap("cameraAccept");
+    Tap("permissionDeny");
+    Tap("cameraClose");
+    Tap("arTab");
+    Tap("cameraAccept");
+    Tap("permissionDenyForGood");
+    Tap("cameraClose");
+    const Device::ICameraDevice& camera = Resolve<Device::IArEngine>()->CameraDevice();
+    EXPECT_EQ(OpenPage(), PageName::MainMenu);
+    EXPECT_EQ(camera.CurrentState(), CameraState::Off);
+
+    Tap("arTab");
+    Tap("cameraSettings");
+    Tap("cameraSwitch");
+    Tap("settingsBack");
+    WaitForPage(PageName::ArMain);
+    EXPECT_TRUE(IsShown(Warning));
+    Wait(0.8);
+    Screenshot("ar-searching");
+
+    // The footage runs on meanwhile, and on a slow machine each step may have to wait for its next round.
+    WaitFor("the hotspot on the yellow oil cap", [&] {
+        const auto place = PlaceOf(*this, OilCap);
+        return place && IsShown(OilCap) && YellowAround(Grab(), *place) > 0.4;
+    });
+    EXPECT_FALSE(IsShown(Warning));
+    Wait(1.5);
+    Screenshot("ar-engine");
+
+    WaitFor("the battery's page", [&] {
+        if (OpenPage() == PageName::ArMain && IsShown(Battery))
+            Tap(Battery);
+        return OpenPage() == PageName::ArContent;
+    });
+    Find("render");
+    Wait(0.5);
+    Screenshot("ar-content");
+    Back();
+    WaitForPage(PageName::ArMain);
+    Find(Battery);
+
+    Find(Warning);
+    EXPECT_FALSE(IsShown(Battery));
+    Find(Touchscreen);
+    EXPECT_FALSE(IsShown(Warning));
+    Wait(1.5);
+    Screenshot("ar-dashboard");
+
+    Back();
+    WaitForPage(PageName::MainMenu);
+    EXPECT_EQ(camera.CurrentState(), CameraState::Off);
+    Tap("arTab");
+    WaitForPage(PageName::ArMain);
+    Find(Warning);
+    Find(Battery);
+    EXPECT_FALSE(IsShown(Warning));
+}
+
+TEST_F(Journey, ArWithUnusableCamera)
+{
+    options.desktop.size = {360, 640};
+    options.desktop.camera = "/dev/no-such-camera";
+    LaunchToMenu();
+    EnterWithPermission(*this);
+    Find("دوربین در دسترس نیست");
+    EXPECT_EQ(log.Take("Camera '/dev/no-such-camera' cannot be used"), 1);
+    Screenshot("ar-no-camera");
+    Back();
+    WaitForPage(PageName::MainMenu);
+}

@@ -1,0 +1,220 @@
+#include "Support/Journey.h"
+
+#include "Device/Ar/IArEngine.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/World/WorldCamera.h"
+#include "ModelScene/Hotspots/Hotspot.h"
+#include "ModelScene/Hotspots/LevelHotspotManager.h"
+#include "Shell/Camera/CameraHub.h"
+
+#include <QFileInfo>
+
+#include <set>
+
+using Shell::PageName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QString Warning = "detection-warning";
+const QString Battery = "باتری";
+const QVector3D BatteryPoint(-0.43f, 0.815f, -1.45f);
+
+/// Shows whatever the test says, and keeps what it is told.
+struct ScriptedArEngine : Device::IArEngine {
+    struct Camera : Device::ICameraDevice {
+        State CurrentState() const override { return state; }
+        bool HasTorch() const override { return true; }
+        void SetTorch(bool isOn) override { torch.push_back(isOn); }
+
+        State state = State::Off;
+        std::vector<bool> torch;
+    };
+
+    State CurrentState() const override { return State::Initialized; }
+    void Initialize() override {}
+    Device::ICameraDevice& CameraDevice() override { return camera; }
+    void StartCamera() override { camera.state = Camera::State::Running; }
+    void StopCamera() override { camera.state = Camera::State::Off; }
+    void RemoveTarget(int target) override { targets.remove(target); }
+    std::optional<Device::ArFrame> TakeFrame() override { return std::exchange(frame, {}); }
+
+    int AddTarget(const QString& path) override
+    {
+        targets[++lastTarget] = QFileInfo(path).baseName();
+        return lastTarget;
+    }
+
+    void SetTargetActive(int target, bool isActive) override
+    {
+        if (isActive)
+            active.insert(targets[target]);
+        else
+            active.erase(targets[target]);
+    }
+
+    Camera camera;
+    QMap<int, QString> targets;
+    std::set<QString> active;
+    std::optional<Device::ArFrame> frame;
+    int lastTarget = 0;
+};
+
+Tracking::Pose Looking(QVector3D eye, QVector3D at)
+{
+    Tracking::Pose pose;
+    pose.lookAt(eye, at, {0, 1, 0});
+    return pose;
+}
+
+const std::pair EngineBay(QString("engine"), Looking({0.1f, 2, -3}, {-0.2f, 0.8f, -1.5f}));
+const std::pair Dashboard(QString("dashboard"), Looking({0, 1.2f, 0.45f}, {0, 0.85f, -0.4f}));
+
+/// The shipped scenes in front of a scripted camera.
+class ArMode : public Journey {
+protected:
+    void SetUp() override
+    {
+        LaunchToMenu([&](Engine::Container& scope) { scope.RegisterInstance<Device::IArEngine>(engine); });
+        Tap("arTab");
+        Tap("cameraAccept");
+        Tap("permissionAllow");
+        WaitForPage(PageName::ArMain);
+    }
+
+    void Show(const std::map<QString, Tracking::Pose>& poses)
+    {
+        Device::ArFrame frame{QImage(lens.size, QImage::Format_RGB32), lens, {}};
+        frame.picture.fill(Qt::gray);
+        for (const auto& [name, pose] : poses)
+            frame.poses[engine->targets.key(name)] = pose;
+        engine->frame = frame;
+        WaitFor("the frame to be taken", [&] { return !engine->frame; });
+    }
+
+    void OpenBattery()
+    {
+        Show({EngineBay});
+        WaitFor("the battery's page", [&] {
+            if (OpenPage() == PageName::ArMain && IsShown(Battery))
+                Tap(Battery);
+            return OpenPage() == PageName::ArContent;
+        });
+        WaitFrames(3);
+    }
+
+    QList<ModelScene::Hotspot*> Hotspots() const
+    {
+        return Resolve<ModelScene::LevelHotspotManager>()->CurrentHotspots();
+    }
+
+    /// The clip camera belongs to the car, so the outermost object above it short of the world is the car's root.
+    const QQuick3DNode& Car() const
+    {
+        const QQuick3DNode* world = Resolve<Shell::CameraHub>()->MainCamera()->parentNode();
+        const QQuick3DNode* node = Resolve<Shell::CameraHub>()->UiCamera();
+        while (node->parentNode() != world)
+            node = node->parentNode();
+        return *node;
+    }
+
+    bool IsCarAt(const Tracking::Pose& pose) const
+    {
+        return Car().mapPositionToScene(BatteryPoint).distanceToPoint(pose.map(BatteryPoint)) < 1e-4;
+    }
+
+    std::shared_ptr<ScriptedArEngine> engine = std::make_shared<ScriptedArEngine>();
+    Tracking::Lens lens{{480, 640}, 500};
+};
+
+TEST_F(ArMode, HotspotsLandOnTheirPixelsOfTheCroppedPicture)
+{
+    for (int turn = 0; turn < 2; ++turn) {
+        for (const QSize size : {QSize(480, 640), QSize(1280, 720), QSize(200, 900)}) {
+            lens.size = size;
+            Show({EngineBay});
+            WaitFor("the map", [&] { return !Hotspots().isEmpty(); });
+
+            const QSizeF screen = Engine::Stage::Current().Size();
+            const double zoom = std::max(screen.width() / size.width(), screen.height() / size.height());
+            for (const ModelScene::Hotspot* hotspot : Hotspots()) {
+                const QPointF inPicture = lens.Project(EngineBay.second.map(hotspot->World().position()));
+                const QPointF expected = QRectF({}, screen).center() + (inPicture - lens.Centre()) * zoom;
+                const QVector3D shown = Engine::WorldCamera::Main()->WorldToScreen(hotspot->World().scenePosition());
+                EXPECT_LT(QLineF(Engine::Stage::Current().Flipped(shown.toPointF()), expected).length(), 0.5);
+            }
+        }
+        const QSizeF before = Engine::Stage::Current().Size();
+        TurnDevice();
+        WaitFor("the turn", [&] { return Engine::Stage::Current().Size() != before; });
+        WaitForPage(PageName::ArMain);
+    }
+}
+
+TEST_F(ArMode, TheMapClosesAndTheWarningReturnsOnlyWithTheLastTarget)
+{
+    EXPECT_TRUE(IsShown(Warning));
+    Show({Dashboard});
+    WaitFor("the warning to go", [&] { return !IsShown(Warning); });
+    Show({Dashboard, EngineBay});
+    Find(Battery);
+    EXPECT_TRUE(IsCarAt(EngineBay.second));
+
+    Show({EngineBay});
+    EXPECT_FALSE(IsShown(Warning));
+    EXPECT_FALSE(Hotspots().isEmpty());
+
+    Show({});
+    EXPECT_TRUE(IsShown(Warning));
+    EXPECT_FALSE(IsShown(Battery));
+    EXPECT_TRUE(IsCarAt({}));
+}
+
+TEST_F(ArMode, AContentPageFreezesTheOtherTargetsAndTakesTheCarForItsAnimation)
+{
+    OpenBattery();
+    EXPECT_THAT(engine->active, ElementsAre("engine"));
+    EXPECT_TRUE(IsCarAt(EngineBay.second));
+
+    Tap(*FindAll("segment").at(1));
+    WaitFor("the animation", [&] { return !Resolve<Shell::CameraHub>()->IsMainCameraActive(); });
+    Show({EngineBay});
+    EXPECT_TRUE(IsCarAt({}));
+
+    Back();
+    WaitForPage(PageName::ArMain);
+    EXPECT_THAT(engine->active, ElementsAre("dashboard", "engine"));
+    EXPECT_TRUE(IsCarAt(EngineBay.second));
+    Find(Battery);
+}
+
+TEST_F(ArMode, TheWarningGoesWhenATargetLostBehindAContentPageReturnsAtOnce)
+{
+    OpenBattery();
+    Show({});
+    Back();
+    WaitFor("the warning", [&] { return IsShown(Warning); });
+    Show({EngineBay});
+    Find(Battery);
+    EXPECT_FALSE(IsShown(Warning));
+}
+
+TEST_F(ArMode, LeavingReleasesCameraAndTargetsButTheTorchStaysChosenUntilTheEnd)
+{
+    Tap("torch");
+    Tap("torch");
+    Tap("torch");
+    Back();
+    WaitForPage(PageName::MainMenu);
+    EXPECT_EQ(engine->camera.state, Device::ICameraDevice::State::Off);
+    EXPECT_THAT(engine->targets, IsEmpty());
+
+    Tap("arTab");
+    EXPECT_TRUE(Find("torch").property("isOn").toBool());
+    EXPECT_THAT(engine->camera.torch, ElementsAre(true, false, true));
+    Quit();
+    EXPECT_THAT(engine->camera.torch, ElementsAre(true, false, true, false));
+}
+
+} // namespace
