@@ -1,10 +1,11 @@
-#include "Support/Journey.h"
-
 #include "Device/Ar/IArEngine.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/World/WorldCamera.h"
 #include "ModelScene/Hotspots/Hotspot.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
+#include "Support/Journey.h"
+
+#include <QDir>
 
 using CameraState = Device::ICameraDevice::State;
 using Shell::PageName;
@@ -52,8 +53,9 @@ void EnterWithPermission(Testing::Driver& app)
 
 TEST_F(Journey, Ar)
 {
-    // Named, so that a machine with a camera sees the same.
-    options.desktop.camera = options.pack + "/Targets/sample.webm";
+    const bool hasCamera = !QDir("/dev").entryList({"video*"}, QDir::System).isEmpty();
+    if (hasCamera)
+        options.desktop.camera = options.pack + "/Targets/sample.webm";
     LaunchToMenu();
     Tap("arTab");
     Tap("cameraAccept");
@@ -73,6 +75,7 @@ TEST_F(Journey, Ar)
     Tap("settingsBack");
     WaitForPage(PageName::ArMain);
     EXPECT_TRUE(IsShown(Warning));
+    EXPECT_EQ(IsShown("sample-footage"), !hasCamera);
     Wait(0.8);
     Screenshot("ar-searching");
 

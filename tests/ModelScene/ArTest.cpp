@@ -1,11 +1,10 @@
-#include "Support/Journey.h"
-
 #include "Device/Ar/IArEngine.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/World/WorldCamera.h"
 #include "ModelScene/Hotspots/Hotspot.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "Shell/Camera/CameraHub.h"
+#include "Support/Journey.h"
 
 #include <QFileInfo>
 
@@ -93,6 +92,14 @@ protected:
         WaitFor("the frame to be taken", [&] { return !engine->frame; });
     }
 
+    void Turn()
+    {
+        const QSizeF before = Engine::Stage::Current().Size();
+        TurnDevice();
+        WaitFor("the turn", [&] { return Engine::Stage::Current().Size() != before; });
+        WaitForPage(PageName::ArMain);
+    }
+
     void OpenBattery()
     {
         Show({EngineBay});
@@ -145,10 +152,7 @@ TEST_F(ArMode, HotspotsLandOnTheirPixelsOfTheCroppedPicture)
                 EXPECT_LT(QLineF(Engine::Stage::Current().Flipped(shown.toPointF()), expected).length(), 0.5);
             }
         }
-        const QSizeF before = Engine::Stage::Current().Size();
-        TurnDevice();
-        WaitFor("the turn", [&] { return Engine::Stage::Current().Size() != before; });
-        WaitForPage(PageName::ArMain);
+        Turn();
     }
 }
 
@@ -173,11 +177,12 @@ TEST_F(ArMode, TheMapClosesAndTheWarningReturnsOnlyWithTheLastTarget)
 
 TEST_F(ArMode, AContentPageFreezesTheOtherTargetsAndTakesTheCarForItsAnimation)
 {
+    Turn();
     OpenBattery();
     EXPECT_THAT(engine->active, ElementsAre("engine"));
     EXPECT_TRUE(IsCarAt(EngineBay.second));
 
-    Tap(*FindAll("segment").at(1));
+    Tap("next");
     WaitFor("the animation", [&] { return !Resolve<Shell::CameraHub>()->IsMainCameraActive(); });
     Show({EngineBay});
     EXPECT_TRUE(IsCarAt({}));
