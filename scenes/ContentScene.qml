@@ -27,7 +27,7 @@ UiObject {
         cameraBrain: brain
         data: CameraData {
             inputEvent: Gestures
-            rotationSpeed: 1100
+            rotationSpeed: 1300
             invertYRotation: false
             inertiaDamping: 6
             // The maps' radial axes count in per cent, so this makes the distance follow the fingers' spread.
@@ -48,7 +48,7 @@ UiObject {
         id: model
 
         cameraMode: Shell.CameraMode.Simulation
-        cameraComponents: CameraBrain { id: brain; blendDuration: 0.6 }
+        cameraComponents: CameraBrain { id: brain; blendDuration: 0.55 }
 
         ShowroomFloor {}
     }

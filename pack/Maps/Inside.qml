@@ -10,7 +10,7 @@ OrbitMap {
     swing: 22
     aboveRange: Qt.point(8, 26)
     zoom: Qt.point(60, 105)
-    fieldOfView: 70
+    fieldOfView: 66
     landscapeFieldOfView: 56
 
     Spot { content: "light-switch"; position: Qt.vector3d(-0.595, 0.916, -0.283) }

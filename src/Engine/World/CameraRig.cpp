@@ -76,6 +76,8 @@ void CameraBrain::OnLateUpdate()
     if (const double elapsed = Now() - _blendStartTime; _blendStart && elapsed < blendDuration) {
         const qreal share = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(elapsed / blendDuration);
         _pose = Blend(*_blendStart, *_pose, float(share));
+    } else {
+        _blendStart.reset();
     }
 
     auto& camera = dynamic_cast<WorldCamera&>(Owner());

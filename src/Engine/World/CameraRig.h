@@ -84,6 +84,7 @@ class CameraBrain : public Component {
 
 public:
     VirtualCamera* ActiveVirtualCamera() const { return _active; }
+    bool IsBlending() const { return _blendStart.has_value(); }
 
 signals:
     void cameraActivated();

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/UiObject.h"
+#include "Engine/World/CameraRig.h"
 #include "Engine/World/WorldCamera.h"
 #include "ModelScene/Hotspots/Hotspot.h"
 
@@ -21,6 +22,13 @@ bool IsOccluded(const Engine::WorldCamera& camera, QVector3D position)
     return Engine::Raycast({camera.scenePosition(), sight.normalized()}, sight.length());
 }
 
+/// Labels stay where they were placed, so they wait until the camera has arrived at a new map.
+bool IsGliding(const Engine::WorldCamera& camera)
+{
+    const auto* brain = camera.GetComponent<Engine::CameraBrain>();
+    return brain && brain->IsBlending();
+}
+
 } // namespace
 
 const std::vector<VisibleHotspot>& VisibilityCalculator::GetVisibleHotspots(const QList<Hotspot*>& hotspots,
@@ -28,7 +36,7 @@ const std::vector<VisibleHotspot>& VisibilityCalculator::GetVisibleHotspots(cons
                                                                             const QQuickItem* canvas)
 {
     cachedVisibleHotspots.clear();
-    if (!camera || !canvas)
+    if (!camera || !canvas || IsGliding(*camera))
         return cachedVisibleHotspots;
 
     const QSizeF screen = Engine::Stage::Current().Size();
