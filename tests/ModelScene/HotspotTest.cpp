@@ -154,7 +154,7 @@ protected:
 
     void TapMiddle()
     {
-        Named<Shell::InputEvent>().InvokeTap({180, 320}, 0);
+        manager->findChild<Shell::InputEvent*>()->InvokeTap({180, 320}, 0);
         Settle();
     }
 

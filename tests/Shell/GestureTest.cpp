@@ -32,8 +32,9 @@ class Gestures : public Testing::SceneTest {
 protected:
     void SetUp() override
     {
-        Create(Scene);
-        channel = &Named<InputEvent>();
+        const QObject* scene = Create(Scene).Object();
+        channel = scene->findChild<InputEvent*>();
+        cameraData = scene->findChild<Shell::CameraData*>();
         orbit = &Named<Engine::OrbitalFollow>("orbit");
         Note(&InputEvent::tap, [](QPointF at, float duration) { return "tap " + Text(at) + QString(" %1").arg(duration); });
         Note(&InputEvent::hold, [](QPointF at) { return "hold " + Text(at); });
@@ -86,6 +87,7 @@ protected:
     }
 
     InputEvent* channel = nullptr;
+    Shell::CameraData* cameraData = nullptr;
     Engine::OrbitalFollow* orbit = nullptr;
     QStringList events;
 };
@@ -140,7 +142,7 @@ TEST_F(Gestures, AFlickRunsOutAndStops)
     EXPECT_EQ(NextTurn(0.2), 0) << "a long frame uses up the velocity";
     Step();
 
-    Named<Shell::CameraData>().invertXRotation = false;
+    cameraData->invertXRotation = false;
     Flick({60, 0});
     EXPECT_NEAR(NextTurn(), -first, 1e-4);
 
