@@ -46,6 +46,6 @@ UiObject {
             border.color: touch.enabled ? Theme.accent : "transparent"
         }
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.accent; border { color: Theme.text; width: 1.5 } }
-        Button { id: touch; anchors.centerIn: parent; width: Theme.touchSize; height: Theme.touchSize }
+        Button { id: touch; draggable: true; anchors.centerIn: parent; width: Theme.touchSize; height: Theme.touchSize }
     }
 }

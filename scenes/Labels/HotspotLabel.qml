@@ -10,6 +10,8 @@ UiObject {
     id: pill
 
     readonly property alias titleLabel: heading
+    // Whether a drag that begins on it is no tap. In a list it must stay off, or the list could not scroll.
+    property alias draggable: touch.draggable
     property real padding: 8
     property real iconSize: 16
 

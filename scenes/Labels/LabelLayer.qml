@@ -21,7 +21,7 @@ UiObject {
         id: labelManager
 
         uiCanvas: layer
-        labelTemplate: HotspotLabel {}
+        labelTemplate: HotspotLabel { draggable: true }
         connectorTemplate: HotspotConnector {}
     }
     LayoutConfiguration {

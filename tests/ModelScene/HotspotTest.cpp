@@ -119,12 +119,14 @@ protected:
 
     void WriteMap(const QString& name, const QString& objects = {})
     {
-        WriteMap(name, "NormalHotspot", QString(R"(WorldObject {
+        WriteMap(name, "NormalHotspot",
+                 QString(R"(WorldObject {
             objectName: "%1"
             LevelController { hasCamera: true; orbitalCamera: orbit }
             OrbitalFollow { id: orbit; horizontalAxis.value: 30 }
             %2
-        })").arg(name, objects));
+        })")
+                     .arg(name, objects));
     }
 
     std::shared_ptr<Content::IContentHolder> Holder(const QString& name)
@@ -172,7 +174,8 @@ TEST_F(Hotspots, HistoryReturnsToAMapThatItKnows)
     const std::pair<QString, QString> openedAndSteppedBack[] = {
         {"abc", "ba"}, {"aba", ""}, {"abb", "a"}, {"abcb", "a"}, {"abA", "ba"}};
     QObject here, elsewhere;
-    const std::map<QChar, LevelHotspotManager::Holder> holders{{'a', Holder("a")}, {'b', Holder("b")}, {'c', Holder("c")}};
+    const std::map<QChar, LevelHotspotManager::Holder> holders{
+        {'a', Holder("a")}, {'b', Holder("b")}, {'c', Holder("c")}};
     for (const auto& [opened, expected] : openedAndSteppedBack) {
         HotspotHistoryController history;
         for (const QChar name : opened)
@@ -330,8 +333,8 @@ TEST_F(Hotspots, ADestroyedViewCountsAsNone)
 
 TEST_F(Hotspots, TheRootLoaderOpensItsMapAtEveryEnable)
 {
-    Engine::SceneObject& root =
-        Create(R"(WorldObject { HotspotRootLoader { rootContentHolder: "a"; loadOnEnable: true; loadOnStart: true } })");
+    Engine::SceneObject& root = Create(
+        R"(WorldObject { HotspotRootLoader { rootContentHolder: "a"; loadOnEnable: true; loadOnStart: true } })");
     Settle();
     EXPECT_EQ(Shown(root), "a");
     root.SetActive(false);
@@ -355,7 +358,9 @@ TEST_F(Hotspots, TheUiManagerKeepsItsOwnMapsAndHistory)
     Create(R"(IconButton {
         id: button
         PageHotspot { content: "lamps"; view: HotspotButtonView { button: button.ui } }
-    })").GetComponent<Shell::ClickButtonUi>()->Click();
+    })")
+        .GetComponent<Shell::ClickButtonUi>()
+        ->Click();
     Settle();
     EXPECT_EQ(Shown(area), "lamps");
 

@@ -36,12 +36,14 @@ protected:
         channel = scene->findChild<InputEvent*>();
         cameraData = scene->findChild<Shell::CameraData*>();
         orbit = &Named<Engine::OrbitalFollow>("orbit");
-        Note(&InputEvent::tap, [](QPointF at, float duration) { return "tap " + Text(at) + QString(" %1").arg(duration); });
+        Note(&InputEvent::tap,
+             [](QPointF at, float duration) { return "tap " + Text(at) + QString(" %1").arg(duration); });
         Note(&InputEvent::hold, [](QPointF at) { return "hold " + Text(at); });
         Note(&InputEvent::dragStart, [](QPointF at) { return "start " + Text(at); });
         Note(&InputEvent::drag, [](QPointF, QPointF delta) { return "drag " + Text(delta); });
         Note(&InputEvent::dragEnd, [](QPointF at) { return "end " + Text(at); });
-        Note(&InputEvent::zoomStart, [](float distance, QPointF at) { return QString("pinch %1 ").arg(distance) + Text(at); });
+        Note(&InputEvent::zoomStart,
+             [](float distance, QPointF at) { return QString("pinch %1 ").arg(distance) + Text(at); });
         Note(&InputEvent::zoom, [](float, float scale, QPointF) { return QString("zoom %1").arg(scale); });
         Note(&InputEvent::zoomEnd, [] { return QString("unpinch"); });
         Step();
@@ -50,7 +52,8 @@ protected:
     template <class... Arguments, class Describe>
     void Note(void (InputEvent::*signal)(Arguments...), Describe describe)
     {
-        QObject::connect(channel, signal, channel, [=, this](Arguments... arguments) { events << describe(arguments...); });
+        QObject::connect(channel, signal, channel,
+                         [=, this](Arguments... arguments) { events << describe(arguments...); });
     }
 
     /// Plays words: `A+x` puts the first finger down at (x, 0), `A=x` moves it and `A-` lifts it; `B` is the second
