@@ -14,7 +14,10 @@ void WorldObject::SetWorldPosition(QVector3D position)
 
 void WorldObject::SetWorldRotation(const QQuaternion& rotation)
 {
-    setRotation(parentNode() ? parentNode()->sceneRotation().conjugated() * rotation : rotation);
+    // Qt compares what it is given with its normalised copy, so the same rotation could cause a new frame every time.
+    const QQuaternion local = parentNode() ? parentNode()->sceneRotation().conjugated() * rotation : rotation;
+    if ((local.normalized() - this->rotation()).length() > 1e-6F)
+        setRotation(local);
 }
 
 void WorldObject::RotateAround(QVector3D point, QVector3D axis, float degrees)
