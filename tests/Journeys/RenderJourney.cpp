@@ -85,10 +85,10 @@ TEST_F(Journey, Render)
     };
 
     const QImage outside = Screenshot("render-outside");
-    Tap("درها");
-    const QImage shut = ClipAt(*this, 0.1, "doors-shut");
+    Tap("درِ موتور");
+    const QImage shut = ClipAt(*this, 0.1, "bonnet-shut");
     EXPECT_GT(ShareOfPaint(shut), 0.1);
-    EXPECT_GT(ShareChanged(shut, ClipAt(*this, 4, "doors-open")), 0.05);
+    EXPECT_GT(ShareChanged(shut, ClipAt(*this, 4, "bonnet-open")), 0.05);
     EXPECT_FALSE(cameras->MainCamera()->IsActive());
     leaveTo(outside);
 
