@@ -59,6 +59,15 @@ void OpenSimulation(Testing::Driver& app)
     app.Wait(1);
 }
 
+/// The simulation page without its labels, which may settle differently each time.
+QImage CarView(Testing::Driver& app)
+{
+    QQuickItem& labels = app.Find("LabelLayer");
+    labels.setOpacity(0);
+    const Engine::Finally showLabels([&] { labels.setOpacity(1); });
+    return app.Grab();
+}
+
 /// What the render player shows at a moment of its clip, which is paused there.
 QImage ClipAt(Testing::Driver& app, double seconds, const QString& name)
 {
@@ -81,10 +90,10 @@ TEST_F(Journey, Render)
         WaitForPage(PageName::SimulationMain);
         EXPECT_TRUE(cameras->MainCamera()->IsActive());
         EXPECT_FALSE(cameras->UiCamera()->IsActive());
-        WaitFor("the car as it was", [&] { return ShareChanged(map, Grab()) < 0.002; });
+        WaitFor("the car as it was", [&] { return ShareChanged(map, CarView(*this)) < 0.002; });
     };
 
-    const QImage outside = Screenshot("render-outside");
+    const QImage outside = CarView(*this);
     Tap("درِ موتور");
     const QImage shut = ClipAt(*this, 0.1, "bonnet-shut");
     EXPECT_GT(ShareOfPaint(shut), 0.1);
@@ -94,7 +103,7 @@ TEST_F(Journey, Render)
 
     Tap("map-engine");
     Wait(2);
-    const QImage engine = Screenshot("render-engine");
+    const QImage engine = CarView(*this);
     Tap("باتری");
     EXPECT_GT(ShareOfAccent(ClipAt(*this, 0.5, "battery-marked")), 0.002);
 
@@ -127,7 +136,8 @@ TEST_F(Journey, CarHidesItsFarSide)
         }
     };
 
-    expect({-4, 2.2F, -5}, "headlights fog-lights bonnet windscreen-wipers side-mirrors doors tyres sunroof tow-hook wheel",
+    expect({-4, 2.2F, -5},
+           "headlights fog-lights bonnet windscreen-wipers side-mirrors doors tyres sunroof tow-hook wheel",
            "fuel-cap rear-camera parking-sensors touchscreen");
     expect({4, 2.2F, 5}, "fuel-cap boot rear-camera parking-sensors sunroof",
            "headlights fog-lights tow-hook doors tyres wheel");
