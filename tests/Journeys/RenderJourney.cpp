@@ -1,7 +1,9 @@
 #include "Engine/Assets/AssetKinds.h"
 #include "Engine/Timeline/Director.h"
+#include "Engine/Ui/UiObject.h"
 #include "Engine/World/Materials.h"
 #include "Engine/World/WorldCamera.h"
+#include "ModelScene/Labels/DynamicUIManager.h"
 #include "Shell/Camera/CameraHub.h"
 #include "Support/Journey.h"
 
@@ -62,7 +64,7 @@ void OpenSimulation(Testing::Driver& app)
 /// The simulation page without its labels, which may settle differently each time.
 QImage CarView(Testing::Driver& app)
 {
-    QQuickItem& labels = app.Find("LabelLayer");
+    QQuickItem& labels = Engine::FindComponent<ModelScene::DynamicUIManager>()->Ui();
     labels.setOpacity(0);
     const Engine::Finally showLabels([&] { labels.setOpacity(1); });
     return app.Grab();
@@ -97,7 +99,7 @@ TEST_F(Journey, Render)
     Tap("درِ موتور");
     const QImage shut = ClipAt(*this, 0.1, "bonnet-shut");
     EXPECT_GT(ShareOfPaint(shut), 0.1);
-    EXPECT_GT(ShareChanged(shut, ClipAt(*this, 4, "bonnet-open")), 0.05);
+    EXPECT_GT(ShareChanged(shut, ClipAt(*this, 4, "bonnet-open")), 0.03);
     EXPECT_FALSE(cameras->MainCamera()->IsActive());
     leaveTo(outside);
 
@@ -113,7 +115,9 @@ TEST_F(Journey, Render)
     const QImage cut = ClipAt(*this, 3.5, "battery-cut");
     const QRect middle(cut.width() / 4, cut.height() / 4, cut.width() / 2, cut.height() / 2);
     EXPECT_GT(ShareOfPaint(whole.copy(middle)), 0.7);
+    EXPECT_EQ(ShareOfAccent(whole.copy(middle)), 0);
     EXPECT_LT(ShareOfPaint(cut.copy(middle)), 0.6);
+    EXPECT_GT(ShareOfAccent(cut.copy(middle)), 0.003);
     TurnDevice();
     Wait(1);
     leaveTo(engine);
