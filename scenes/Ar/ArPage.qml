@@ -47,8 +47,6 @@ UiObject {
     LabelLayer {
         id: labels
 
-        leftInset: 6
-        rightInset: 6
         topInset: controls.y + bar.height
         bottomInset: 28 + Theme.margin + 6
     }
