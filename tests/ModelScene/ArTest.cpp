@@ -95,9 +95,10 @@ protected:
     void Turn()
     {
         const QSizeF before = Engine::Stage::Current().Size();
+        const PageName page = OpenPage().value();
         TurnDevice();
         WaitFor("the turn", [&] { return Engine::Stage::Current().Size() != before; });
-        WaitForPage(PageName::ArMain);
+        WaitForPage(page);
     }
 
     void OpenBattery()
@@ -203,6 +204,23 @@ TEST_F(ArMode, TheWarningGoesWhenATargetLostBehindAContentPageReturnsAtOnce)
     Show({EngineBay});
     Find(Battery);
     EXPECT_FALSE(IsShown(Warning));
+}
+
+TEST_F(ArMode, ATargetFoundAgainLeavesTheReaderOnTheContentPage)
+{
+    OpenBattery();
+    Turn();
+    Show({});
+    Show({EngineBay});
+    WaitFrames(10);
+    EXPECT_EQ(OpenPage(), PageName::ArContent);
+
+    Back();
+    Find("torch");
+    Find(Battery);
+    EXPECT_FALSE(IsShown(Warning));
+    Back();
+    WaitForPage(PageName::MainMenu);
 }
 
 TEST_F(ArMode, LeavingReleasesCameraAndTargetsButTheTorchStaysChosenUntilTheEnd)

@@ -11,6 +11,19 @@ bool ModelTargetDetector::IsTargetDetected() const
     return std::ranges::any_of(_modelTargets, &ModelTargetHotspotLoader::IsTargetFound);
 }
 
+void ModelTargetDetector::Freeze()
+{
+    _isFrozen = true;
+    SetUntrackedActive(false);
+}
+
+void ModelTargetDetector::UnFreeze()
+{
+    _isFrozen = false;
+    SetUntrackedActive(true);
+    OpenPendingMap();
+}
+
 void ModelTargetDetector::OnCreated()
 {
     _modelTargets = Owner().GetComponentsInChildren<ModelTargetHotspotLoader>();
@@ -41,7 +54,9 @@ void ModelTargetDetector::OnTargetFound(const ModelTargetHotspotLoader::Holder& 
     emit targetStateChanged(true);
     _isTargetFound = true;
     _currentTarget = root;
-    _hotspotManager->Open(holder, root, {});
+    _pendingMap = holder;
+    if (!_isFrozen)
+        OpenPendingMap();
 }
 
 void ModelTargetDetector::OnTargetLost()
@@ -50,6 +65,12 @@ void ModelTargetDetector::OnTargetLost()
     if (!_isTargetFound)
         _hotspotManager->CloseCurrentLevel();
     emit targetStateChanged(_isTargetFound);
+}
+
+void ModelTargetDetector::OpenPendingMap()
+{
+    if (const auto holder = std::exchange(_pendingMap, {}); holder && _isTargetFound)
+        _hotspotManager->Open(holder, _currentTarget, {});
 }
 
 void ModelTargetDetector::SetUntrackedActive(bool isActive)

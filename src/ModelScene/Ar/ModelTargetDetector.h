@@ -19,9 +19,10 @@ class ModelTargetDetector : public Engine::Component {
 public:
     bool IsTargetDetected() const;
 
-    /// Stops the search for the targets that are not being tracked.
-    void Freeze() { SetUntrackedActive(false); }
-    void UnFreeze() { SetUntrackedActive(true); }
+    /// Stops the search for the targets that are not being tracked. A tracked one that is lost and found again
+    /// meanwhile gets its map only at `UnFreeze`, since opening a map would take the user off the page being read.
+    void Freeze();
+    void UnFreeze();
 
 signals:
     /// True when a target is found; after a loss, whether another is still tracked.
@@ -35,11 +36,14 @@ protected:
 private:
     void OnTargetFound(const ModelTargetHotspotLoader::Holder& holder, Engine::WorldObject* root);
     void OnTargetLost();
+    void OpenPendingMap();
     void SetUntrackedActive(bool isActive);
 
     Engine::WorldObject* car = nullptr;
     std::vector<ModelTargetHotspotLoader*> _modelTargets;
     Engine::Ref<Engine::WorldObject> _currentTarget;
+    ModelTargetHotspotLoader::Holder _pendingMap;
+    bool _isFrozen = false;
     bool _isTargetFound = false;
     bool _isReset = true;
     Engine::Injected<LevelHotspotManager> _hotspotManager{this};
