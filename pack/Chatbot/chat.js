@@ -1,9 +1,8 @@
 // The conversation. Messages are only ever set as text, never as markup.
 "use strict";
 
-const SUGGESTION_COUNT = 5;
+const SUGGESTION_COUNT = 3;
 
-const messages = document.getElementById("messages");
 const suggestions = document.getElementById("suggestions");
 const input = document.getElementById("question");
 const send = document.getElementById("send");
@@ -16,20 +15,19 @@ function element(tag, className, text) {
 function reply(heading, text, className = "") {
   const message = element("p", `message answered ${className}`, text);
   message.prepend(element("strong", "", heading));
-  messages.append(message);
+  suggestions.before(message);
 }
 
 function suggest(related) {
   const fresh = [...new Set([...related, ...ANSWERS])].filter(entry => !answered.has(entry));
   suggestions.replaceChildren(...fresh.slice(0, SUGGESTION_COUNT).map(({question}) =>
     Object.assign(element("button", "", question), {onclick: () => SendMessageToChatbot(question)})));
-  suggestions.scrollLeft = 0;
 }
 
 /** The app calls this to hand over a search query. */
 function SendMessageToChatbot(text) {
   const asked = Object.assign(element("p", "message asked", text), {dir: "auto"});
-  messages.append(asked);
+  suggestions.before(asked);
 
   const {answer, related} = Matcher.find(text);
   if (answer) {
@@ -50,9 +48,6 @@ document.getElementById("composer").onsubmit = event => {
   input.value = "";
   send.disabled = true;
 };
-
-// A mouse wheel has no sideways turn of its own.
-suggestions.onwheel = event => { suggestions.scrollLeft -= event.deltaY; };
 
 reply("سلام! من دستیار خودروی شما هستم.", "درباره‌ی نگهداری، چراغ‌های هشدار و کار با خودرو بپرسید. پاسخ‌هایم از پرسش‌های رایج همین راهنماست و به اینترنت نیازی ندارم.");
 suggest([]);

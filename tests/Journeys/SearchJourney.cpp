@@ -145,6 +145,7 @@ TEST_F(Journey, Search)
 TEST_F(Journey, Chatbot)
 {
     const QString lastAsked = "[...document.querySelectorAll('.asked')].at(-1)?.textContent";
+    const QString lastAnswer = "[...document.querySelectorAll('.answered')].at(-1).textContent";
     const auto waitForAnswers = [&](int count) {
         WaitUntilPageHas(*this, QString("document.querySelectorAll('.answered').length == %1").arg(count));
     };
@@ -164,18 +165,23 @@ TEST_F(Journey, Chatbot)
 
     handOver("فشار باد لاستیک");
     waitForAnswers(3);
-    EXPECT_TRUE(AskPage(*this, "messages.lastChild.textContent").contains("جلو ۳۲"));
+    EXPECT_TRUE(AskPage(*this, lastAnswer).contains("جلو ۳۲"));
     Wait(0.5);
     Screenshot("chatbot-handed-over");
 
+    // The first opening after the menu was hidden keeps the conversation; the next starts over.
+    Tap("chatbotTab");
+    EXPECT_FALSE(IsShown("chatbotLoading"));
     Tap("chatbotTab");
     waitForAnswers(1);
+    Wait(0.5);
+    Screenshot("chatbot-start");
     const QQuickItem& panel = Find("chatbotPanel");
     Tap(panel.mapToScene({panel.width() / 2, panel.height() - 36}).toPoint());
     Type("پنچر شدم");
     Press(Qt::Key_Return);
     waitForAnswers(2);
-    EXPECT_TRUE(AskPage(*this, "messages.lastChild.textContent").contains("زاپاس"));
+    EXPECT_TRUE(AskPage(*this, lastAnswer).contains("زاپاس"));
     Wait(0.5);
     Screenshot("chatbot");
 
