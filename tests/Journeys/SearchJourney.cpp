@@ -105,7 +105,7 @@ TEST_F(Journey, Search)
 
     Tap("searchBySpeech");
     Tap("permissionDeny");
-    Find("Permission is denied!");
+    WaitFor("the refusal", [&] { return Find("speechField").property("text") == "Permission is denied!"; });
     Screenshot("search-speech-denied");
     Tap("speechRetry");
     Tap("permissionAllow");

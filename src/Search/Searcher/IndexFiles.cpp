@@ -5,7 +5,9 @@
 #include "FullText/Schema.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
 
 namespace Search {
 namespace {
@@ -29,9 +31,12 @@ void CopyFile(const Engine::Assets& pack, const QDir& source, const QDir& destin
         throw Engine::Error(QString("'%1' is not a plain file name.").arg(name));
 
     const QByteArray bytes = pack.ReadFile(source.filePath(name));
-    QSaveFile file(destination.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Engine::Error(QString("Cannot write '%1': %2").arg(file.fileName(), file.errorString()));
+    const QString path = destination.filePath(name);
+    // Not a QSaveFile, which waits for the disk: the copy has a checksum and is made anew in every run.
+    QTemporaryFile draft(path);
+    if (!draft.open() || draft.write(bytes) != bytes.size() || !draft.flush())
+        throw Engine::Error(QString("Cannot write '%1': %2").arg(path, draft.errorString()));
+    std::filesystem::rename(draft.fileName().toStdString(), path.toStdString());
 }
 
 std::string LoadFile(const QString& path)
