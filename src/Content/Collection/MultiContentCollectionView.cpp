@@ -21,6 +21,9 @@ void ContentFocusController::SetContent(const ContentControllers& descriptions)
 
 void ContentFocusController::HandleFocus()
 {
+    // A list that is being destroyed still moves as its content collapses.
+    if (!_scrollView)
+        return;
     const auto index = _scrollView->NormalizedPosition() <= EndPosition ? LastInView() : NearestToFocusLine();
     if (!index || _contentControllers[*index].get() == _currentlyFocusedController.get())
         return;
