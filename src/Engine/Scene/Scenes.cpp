@@ -113,6 +113,8 @@ void Scenes::Unload(int index)
     const auto scope = std::exchange(scene.scope, nullptr);
     scene.root->Destroy();
     scope->DisposeEntryPoints();
+    // Freeing a 3D view frees its materials at once, from under a frame that still uses them.
+    Stage::Current().WaitForDrawing();
 }
 
 void Scenes::UnloadAll()

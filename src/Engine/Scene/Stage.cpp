@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRunnable>
+#include <QSemaphore>
 
 #include <private/qquickwindow_p.h>
 
@@ -54,6 +56,20 @@ QSizeF Stage::Size() const
 void Stage::Polish()
 {
     QQuickWindowPrivate::get(&_window)->polishItems();
+}
+
+void Stage::WaitForDrawing()
+{
+    // Qt deletes a job after running it, and also when there is no thread to run it on.
+    struct Job : QRunnable {
+        explicit Job(QSemaphore& done) : releaser(done) {}
+        void run() override {}
+        QSemaphoreReleaser releaser;
+    };
+
+    QSemaphore done;
+    _window.scheduleRenderJob(new Job(done), QQuickWindow::NoStage);
+    done.acquire();
 }
 
 } // namespace Engine

@@ -30,6 +30,9 @@ public:
     /// Lets Qt's layouts and positioners catch up without drawing a frame.
     void Polish();
 
+    /// Returns once the frame that another thread may be drawing is finished.
+    void WaitForDrawing();
+
 signals:
     void sizeChanged();
 
