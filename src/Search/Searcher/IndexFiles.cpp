@@ -14,6 +14,8 @@ namespace {
 
 using namespace FullText;
 
+constexpr qint64 CopyPieceSize = 64 * 1024;
+
 std::optional<QStringList> ReadManifest(const Engine::Assets& pack)
 {
     const QString path = QDir(SearchFolderName).filePath(ManifestFileName);
@@ -25,26 +27,40 @@ std::optional<QStringList> ReadManifest(const Engine::Assets& pack)
     }
 }
 
+void Require(bool succeeded, const QFile& file)
+{
+    if (!succeeded)
+        throw Engine::Error(QString("'%1': %2").arg(file.fileName(), file.errorString()));
+}
+
 void CopyFile(const Engine::Assets& pack, const QDir& source, const QDir& destination, const QString& name)
 {
     if (name.contains('/') || name == "." || !Engine::Assets::StaysInside(name))
         throw Engine::Error(QString("'%1' is not a plain file name.").arg(name));
 
-    const QByteArray bytes = pack.ReadFile(source.filePath(name));
-    const QString path = destination.filePath(name);
+    QFile original(pack.PathOf(source.filePath(name)));
+    Require(original.open(QIODevice::ReadOnly), original);
+
     // Not a QSaveFile, which waits for the disk: the copy has a checksum and is made anew in every run.
+    const QString path = destination.filePath(name);
     QTemporaryFile draft(path);
-    if (!draft.open() || draft.write(bytes) != bytes.size() || !draft.flush())
-        throw Engine::Error(QString("Cannot write '%1': %2").arg(path, draft.errorString()));
+    Require(draft.open(), draft);
+    while (!original.atEnd()) {
+        const QByteArray piece = original.read(CopyPieceSize);
+        Require(!piece.isEmpty(), original);
+        Require(draft.write(piece) == piece.size(), draft);
+    }
+    Require(draft.flush(), draft);
     std::filesystem::rename(draft.fileName().toStdString(), path.toStdString());
 }
 
 std::string LoadFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Engine::Error(QString("Cannot read '%1': %2").arg(path, file.errorString()));
-    return file.readAll().toStdString();
+    Require(file.open(QIODevice::ReadOnly), file);
+    std::string bytes(file.size(), '\0');
+    Require(file.read(bytes.data(), std::ssize(bytes)) == std::ssize(bytes), file);
+    return bytes;
 }
 
 } // namespace
