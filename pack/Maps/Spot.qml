@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 import ModelScene
 
-// A labelled point of a 3D map. A `sticky` label moves with the point; any other is joined to it by a line.
+// A labelled point of a 3D map. A `sticky` label moves with the point; any other is joined to it by a line,
+// a short one if it is `near`.
 WorldObject {
     id: spot
 
@@ -11,6 +12,7 @@ WorldObject {
     property alias side: hotspot.preferredDirection
     property alias shouldOcclude: hotspot.shouldOcclude
     property bool sticky: false
+    property bool near: false
 
-    NormalHotspot { id: hotspot; preferredLineLength: spot.sticky ? 0 : -1 }
+    NormalHotspot { id: hotspot; preferredLineLength: spot.sticky ? 0 : spot.near ? 16 : -1 }
 }

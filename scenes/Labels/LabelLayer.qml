@@ -38,8 +38,8 @@ UiObject {
         labelToLabelPadding: 0.5
         canvasMargin: Qt.vector4d(layer.leftInset, layer.bottomInset, layer.rightInset, layer.topInset)
         preferredLineLength: 40
-        // A crossed line or two is better than labels that jump about all through a drag.
-        collisionThreshold: 2
+        // One crossed line is better than labels that jump about all through a drag.
+        collisionThreshold: 1
         gridCellSize: 8
         stickyConnectorThreshold: 10
         labelTextTemplate: sample.titleLabel
