@@ -11,6 +11,7 @@ WorldObject {
 
     // Degrees open, while no clip is being shown.
     property real bonnetAngle: 0
+    Behavior on bonnetAngle { NumberAnimation { duration: 450; easing.type: Easing.InOutCubic } }
 
     readonly property alias clipCamera: props.camera
     readonly property alias highlightMaterial: highlight

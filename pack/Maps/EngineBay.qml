@@ -1,10 +1,9 @@
 import QtQuick
 import ModelScene
 
-// The engine bay, with the bonnet open for as long as the map is shown.
+// The engine bay, from above the grille.
 OrbitMap {
-    id: map
-
+    bonnetAngle: 58
     target: Qt.vector3d(0, 0.85, -1.45)
     distance: 2.6
     around: 180
@@ -25,6 +24,4 @@ OrbitMap {
     Spot { content: "radiator"; position: Qt.vector3d(0.09, 0.74, -1.785); near: true }
     Spot { content: "drive-belt"; position: Qt.vector3d(0.39, 0.78, -1.48); side: LabelDirection.Right }
     Spot { content: "engine-cover"; position: Qt.vector3d(0, 0.85, -1.38); sticky: true; side: LabelDirection.Top }
-
-    Binding { target: map.parent.car; property: "bonnetAngle"; value: 58; when: map.active }
 }

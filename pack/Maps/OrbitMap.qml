@@ -20,9 +20,12 @@ WorldObject {
     property alias landscapeFieldOfView: camera.landscapeFieldOfView
     // Whether the camera starts over whenever the map is shown.
     property alias resetsCamera: level.hasCamera
+    // It stays that far open behind the map's content pages, until another map is shown.
+    property real bonnetAngle: 0
 
     active: false
 
+    Binding { target: map.parent.car; property: "bonnetAngle"; value: map.bonnetAngle; when: map.active; restoreMode: Binding.RestoreNone }
     LevelController {
         id: level
 

@@ -13,6 +13,7 @@
 
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace ModelScene;
 using Shell::PageName;
@@ -97,6 +98,23 @@ private:
     Testing::Driver& _driver;
 };
 
+/// Gives every frame the same length while it lives. A very long one, as on a busy machine, cancels a gesture's
+/// momentum.
+class SteadyFrames {
+public:
+    explicit SteadyFrames(Engine::FrameLoop& loop) : _loop(loop)
+    {
+        loop.Pause();
+        _timer.callOnTimeout([&loop] { loop.Step(1.0 / 30); });
+        _timer.start(16);
+    }
+    ~SteadyFrames() { _loop.Run(); }
+
+private:
+    Engine::FrameLoop& _loop;
+    QTimer _timer;
+};
+
 const QString PageTitle = "شبیه\u200cساز";
 
 /// The most frames in a row in which the labels are not drawn while the camera turns, outside full layouts.
@@ -134,15 +152,17 @@ TEST_F(Journey, Simulation)
     Showroom::Orbit().horizontalAxis.value += 360;
     room.Settle();
 
-    // A short drag that stays on a label turns the car and opens nothing.
     const Engine::OrbitAxes start = Showroom::Orbit().Axes();
-    const QPoint onLabel = CenterOf(Find(room.TitleOf("headlights")));
-    Drag(onLabel + QPoint(15, 0), onLabel - QPoint(15, 0));
-    room.Settle();
+    {
+        // A short drag that stays on a label turns the car and opens nothing.
+        const SteadyFrames steady(Running().Loop());
+        const QPoint onLabel = CenterOf(Find(room.TitleOf("headlights")));
+        Drag(onLabel + QPoint(15, 0), onLabel - QPoint(15, 0));
+        Wheel(onLabel, 1);
+        room.Settle();
+    }
     ASSERT_EQ(OpenPage(), PageName::SimulationMain);
     EXPECT_LT(Showroom::Orbit().horizontalAxis.value, start.horizontal.value);
-    Wheel(onLabel, 1);
-    room.Settle();
     EXPECT_LT(Showroom::Orbit().radialAxis.value, start.radial.value);
 
     // Gestures on a content page leave the camera alone, and the view is as it was afterwards.
@@ -180,6 +200,7 @@ TEST_F(Journey, Simulation)
     TurnDevice();
     room.WaitForMap("map-engine");
     Screenshot("simulation-landscape");
+    EXPECT_TRUE(room.IsTabOn("map-engine"));
     TurnDevice();
     for (const QString tab : {"map-inside", "map-outside"}) {
         Back();
