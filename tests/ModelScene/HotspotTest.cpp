@@ -1,5 +1,5 @@
 #include "Content/Model/ContentKinds.h"
-#include "Content/Model/ContentModel.h"
+#include "ContentPage.h"
 #include "Engine/World/WorldObject.h"
 #include "ModelScene/Hotspots/HotspotToggleHandler.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
@@ -18,23 +18,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-/// Stands in for the content page and the dashboard display.
-struct DataPage : Shell::PageController, Shell::IPageDataController {
-    using PageController::Open;
-    void Open(const std::shared_ptr<Shell::PageData>& data) override
-    {
-        model = std::dynamic_pointer_cast<Content::HotspotContentModel>(data);
-        Open();
-    }
-    void Close() override
-    {
-        PageController::Close();
-        model->OnClose();
-    }
-
-    std::shared_ptr<Content::HotspotContentModel> model;
-};
 
 constexpr auto Pages = R"(UiObject {
     component Config: PageConfig { sceneName: Shell.CombinedSceneName.Init }
@@ -89,7 +72,7 @@ protected:
         scope->RegisterInstance<Shell::ICameraHub>(Create(Cameras).GetComponent<Shell::CameraHub>());
         pages = Create(Pages).GetComponent<Shell::PageHandler>();
         scope->RegisterInstance<Shell::PageHandler>(pages);
-        page = Named<UiObject>("content").AddComponent<DataPage>();
+        Named<UiObject>("content").AddComponent<ContentPage>();
         manager = Create("WorldObject { LevelHotspotManager { inputEvent: InputEvent { isClickEnabled: true } } }")
                       .GetComponent<LevelHotspotManager>();
         scope->RegisterInstance<LevelHotspotManager>(manager);
@@ -161,7 +144,6 @@ protected:
     }
 
     Shell::PageHandler* pages = nullptr;
-    DataPage* page = nullptr;
     LevelHotspotManager* manager = nullptr;
     QStringList events;
 };

@@ -1,4 +1,4 @@
-#include "Content/Model/ContentModel.h"
+#include "ContentPage.h"
 #include "Engine/World/WorldObject.h"
 #include "ModelScene/Hotspots/Hotspot.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
@@ -19,25 +19,6 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 namespace {
-
-/// Stands in for the content page, and notes what it is opened with.
-struct ContentPage : Shell::PageController, Shell::IPageDataController {
-    using PageController::Open;
-    void Open(const std::shared_ptr<Shell::PageData>& data) override
-    {
-        model = std::dynamic_pointer_cast<Content::HotspotContentModel>(data);
-        opened << model->Content()->ContentTitle();
-        Open();
-    }
-    void Close() override
-    {
-        PageController::Close();
-        model->OnClose();
-    }
-
-    std::shared_ptr<Content::HotspotContentModel> model;
-    QStringList opened;
-};
 
 /// The camera stands so that the world's plane z = 0 is the canvas, unit for unit.
 constexpr auto World = R"(WorldObject {
