@@ -52,7 +52,7 @@ void MAIN()
     float facing = abs(dot(normal, view));
     float grazing = (1.0 - facing) * (1.0 - facing);
     float fresnel = 0.045 + 0.55 * grazing * grazing;
-    vec3 room = showroom(reflect(-view, normal), mix(0.5, 0.03, gloss));
+    vec3 room = showroom(reflect(-view, normal), mix(0.5, 0.08, gloss));
 
     float light = 0.30 + 0.30 * normal.y + 0.48 * facing;
     vec3 lit = colour * mix(vec3(light), room * 0.9 + 0.12 * facing, metal);

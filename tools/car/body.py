@@ -9,7 +9,7 @@ from geometry import add, gradient, polar, rounded, steps, surface_point, unit, 
 from parts import ALUMINIUM, CHROME, DARKNESS, GLASS, LIT, PAINT, PIANO_BLACK, PLASTIC, PRINT, RUBBER, Finish, Part
 from shapes import box, knob, lathe, loft, plate, rectangle, shell, slab, tube, wall
 
-HEADLINER = Finish("#b9b6b0", gloss=0.02)
+HEADLINER = Finish("#8f8d89", gloss=0.02, glow=0.35)
 DOOR_TRIM = Finish("#3d4047")
 LEATHER = Finish("#b9814f", gloss=0.22)
 CABIN_FLOOR = 0.27
@@ -194,7 +194,7 @@ class _Builder:
         self.share(walls.outside(self.wells()[1]), DOOR_TRIM, self.doors, self.lining)
 
     def upper_panels(self):
-        skin = shell(glasshouse, ((0, 0.36), (0.86, 0.9), (-0.25, 1.35)), 0.5, (0.075, 0.056, 0.07))
+        skin = shell(glasshouse, ((0, 0.36), (0.86, 0.9), (-0.25, 1.35)), 0.5, (0.075, 0.056, 0.055))
         skin = skin.inside([lambda p: -lower_body(p)])
 
         surround, skin = skin.cut(FLANK + within(SIDE_WINDOWS, from_side))

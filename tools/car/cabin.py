@@ -1,7 +1,7 @@
 """The cabin: dashboard, steering wheel, console and seats."""
 
 import cabin_art as art
-from body import CABIN_FLOOR, LEATHER
+from body import CABIN_FLOOR, HEADLINER, LEATHER
 from form import AXLES, WHEEL_RADIUS
 from geometry import rounded, steps
 from parts import ALUMINIUM, CHROME, PIANO_BLACK, PLASTIC, PRINT, RUBBER, Finish, Part
@@ -145,7 +145,7 @@ def _roof_and_floor(part):
     part.add(mirror(plate(rectangle(0.21, 0.05, 0.018)).mapped(art.mirror(part.atlas)).moved(0, 0, 0.016)), BACKLIT)
     part.add(tube([(0, 1.255, -0.27), (0, 1.29, -0.3), (0, 1.32, -0.32)], 0.01), PLASTIC)
     for x in (-0.33, 0.33):
-        part.add(box(0.32, 0.016, 0.13, 0.008).turned(x=-10, z=-x * 14).moved(x, 1.372, -0.05), Finish("#a5a29c"))
+        part.add(box(0.32, 0.016, 0.13, 0.008).turned(x=-10, z=-x * 14).moved(x, 1.372, -0.05), HEADLINER)
 
 
 def build(atlas):

@@ -29,7 +29,7 @@ def lower_body(point):
     across = (x / 0.9) ** 2
     shoulder = 0.815 + 0.04 * z - 0.008 * z * z
     arch = min(math.hypot(z - axle, y - WHEEL_RADIUS) for axle in AXLES)
-    flare = _bump(max(arch - ARCH_RADIUS - 0.025, 0), 0.085)
+    flare = _bump(max(arch - ARCH_RADIUS, 0), 0.15)
     width = _flank(y - shoulder)
     width += (0.917 - width) * flare * 0.9 - 0.13 * max(abs(z) - 1.35, 0) ** 2
 
