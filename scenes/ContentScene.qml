@@ -48,6 +48,9 @@ UiObject {
         id: model
 
         cameraMode: Shell.CameraMode.Simulation
+        // The view until a map takes the camera; a page opened from a bookmark or a search shows it.
+        mainCamera { position: Qt.vector3d(-4.7, 2.4, -5.6); eulerRotation: Qt.vector3d(-14, -140, 0) }
+        mainCamera.lens.fieldOfView: 26
         cameraComponents: CameraBrain { id: brain; blendDuration: 0.55 }
 
         ShowroomFloor {}

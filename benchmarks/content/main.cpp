@@ -14,6 +14,8 @@ namespace {
 qint64 OpenChapter(Testing::Driver& app, int row)
 {
     app.WaitForPage(PageName::ManualBookMain);
+    // The time it takes to choose a chapter, in which the browser starts.
+    app.Wait(1);
     QElapsedTimer clock;
     clock.start();
     app.Tap(*app.FindAll("chapterRow").at(row));

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import Device
 import Content
 import Scenes
 
@@ -7,6 +8,7 @@ import Scenes
 UiObject {
     active: false
 
+    BrowserWarmUp {}
     ManualBookController { view: view }
     ManualBookView {
         id: view

@@ -1,6 +1,14 @@
 #include "Device/WebView.h"
 
+#include "Engine/Tasks/Waits.h"
+
 namespace Device {
+
+Engine::Task<> BrowserWarmUp::WarmUpOnceDrawn()
+{
+    co_await Engine::Delay(0.1);
+    _browser->WarmUp();
+}
 
 void WebView::SetFrame(QQuickItem* frame)
 {

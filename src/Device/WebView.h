@@ -34,6 +34,23 @@ public:
 
     virtual ~IBrowser() = default;
     virtual std::unique_ptr<IWebSurface> CreateSurface(FinishedCallback onFinished) = 0;
+
+    /// Does now whatever would make the first surface slow.
+    virtual void WarmUp() {}
+};
+
+/// For a screen that leads to a web page: starts the browser while the user reads that screen.
+class BrowserWarmUp : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnStarted() override { WarmUpOnceDrawn(); }
+
+private:
+    Engine::Task<> WarmUpOnceDrawn();
+
+    Engine::Injected<IBrowser> _browser{this};
 };
 
 /// An embedded web page. Once shown, it hides with its object and shows again with it.

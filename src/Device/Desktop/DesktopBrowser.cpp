@@ -205,9 +205,14 @@ DesktopBrowser::~DesktopBrowser() = default;
 
 std::unique_ptr<IWebSurface> DesktopBrowser::CreateSurface(FinishedCallback onFinished)
 {
+    WarmUp();
+    return std::make_unique<DesktopWebSurface>(_assets->Qml(), _guard, std::move(onFinished));
+}
+
+void DesktopBrowser::WarmUp()
+{
     if (!_guard)
         _guard = std::make_shared<PackOnly>(*_assets);
-    return std::make_unique<DesktopWebSurface>(_assets->Qml(), _guard, std::move(onFinished));
 }
 
 } // namespace Device

@@ -10,7 +10,7 @@ namespace Device {
 
 class PackOnly;
 
-/// Qt WebEngine, cut off from the network and from every file outside the pack. It starts with its first surface.
+/// Qt WebEngine, cut off from the network and from every file outside the pack. It starts when first needed.
 class DesktopBrowser : public IBrowser, public Engine::Injectable {
 public:
     /// Must run before the application object is made.
@@ -20,6 +20,7 @@ public:
     ~DesktopBrowser() override;
 
     std::unique_ptr<IWebSurface> CreateSurface(FinishedCallback onFinished) override;
+    void WarmUp() override;
 
 private:
     Engine::Injected<Engine::Assets> _assets{this};
