@@ -24,7 +24,7 @@ ContentPage {
         lineHeight: 1.2
 
         CanvasGroup { id: group }
-        AnimationContentUi { canvasGroup: group; titleText: TextWidget {} descriptionText: description }
+        AnimationContentUi { canvasGroup: group; descriptionText: description }
     }
     view: SingleContentCollectionView {
         scrollRect: scroll
@@ -39,7 +39,7 @@ ContentPage {
         heightHandler: sizing
     }
 
-    TouchBlocker { active: page.hasPicture; color: Theme.background }
+    TouchBlocker { active: page.hasPicture; color: Theme.surface }
 
     Item {
         id: area
@@ -96,7 +96,7 @@ ContentPage {
             Rectangle {
                 anchors { fill: parent; bottomMargin: -radius }
                 radius: 20
-                color: Theme.surface
+                color: Theme.background
                 border.color: Theme.outline
             }
             PointerArea {
@@ -150,7 +150,7 @@ ContentPage {
 
                 anchors { fill: parent; topMargin: 64 }
                 interactive: false
-                fadeColor: Theme.surface
+                fadeColor: Theme.background
             }
         }
     }

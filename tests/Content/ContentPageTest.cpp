@@ -1,4 +1,5 @@
 #include "Content/Collection/ContentUi.h"
+#include "Content/Collection/SingleContentCollectionView.h"
 #include "Content/ContentPage/ContentPageController.h"
 #include "ContentFixture.h"
 
@@ -25,6 +26,8 @@ protected:
         QString titles;
         for (const QQuickItem* item : Shown("item")) {
             const auto* heading = item->findChild<TextContentUi*>()->property("titleText").value<Engine::TextWidget*>();
+            if (!heading)
+                heading = Named<SingleContentCollectionView>().property("panelTitle").value<Engine::TextWidget*>();
             titles += item->opacity() == 1 ? heading->Text().toUpper() : heading->Text();
         }
         return titles;

@@ -174,7 +174,7 @@ TEST_F(Journey, Media)
     Wait(0.5);
     Screenshot("media-sheet-image");
     const qreal halfOpen = sheet.height();
-    Drag(CenterOf(Find("handle")), CenterOf(Find("handle")) - QPoint(0, 90));
+    Drag(CenterOf(Find("handle")), CenterOf(Find("handle")) - QPoint(0, Window().height() / 4));
     WaitFor("the sheet to open", [&] { return sheet.height() > halfOpen * 1.4; });
 
     Tap("next");

@@ -6,7 +6,8 @@ namespace Content {
 
 void TextContentUi::SetData(const IContentData& content)
 {
-    titleText->SetText(content.ContentTitle());
+    if (titleText)
+        titleText->SetText(content.ContentTitle());
     descriptionText->SetText(content.ContentDescription());
 }
 

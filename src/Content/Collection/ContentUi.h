@@ -42,7 +42,7 @@ private:
     Engine::CanvasGroup* canvasGroup = nullptr;
 };
 
-/// The title and description of an item of any kind.
+/// The title and description of an item of any kind. A view on a panel that shows the title needs no `titleText`.
 class TextContentUi : public BaseContentUi {
     Q_OBJECT
     QML_ELEMENT
