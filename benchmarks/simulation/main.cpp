@@ -12,7 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSignalSpy>
+#include <QTest>
 
 #include <iostream>
 #include <random>
@@ -50,6 +50,9 @@ public:
     void Run()
     {
         LaunchToMenu();
+        // Frames are drawn on a thread of their own; queued, the signal also wakes this one.
+        QObject::connect(
+            &Window(), &QQuickWindow::frameSwapped, &Window(), [this] { ++_drawnFrames; }, Qt::QueuedConnection);
         Wait(1);
         Print("open_simulation_ms", Milliseconds([this] { OpenSimulation(); }));
         _manager = Resolve<DynamicUiHolder>()->instance;
@@ -121,9 +124,9 @@ private:
     int CountStillFrames()
     {
         Wait(3);
-        const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
+        const int before = _drawnFrames;
         Wait(5);
-        return int(frames.size());
+        return _drawnFrames - before;
     }
 
     double MeasurePlacedShare()
@@ -150,6 +153,8 @@ private:
     void Orbit(const std::function<void()>& frame)
     {
         Running().Loop().Pause();
+        // A frame that is still under way would be taken for the next one, and so on through the orbit.
+        QTest::qWait(500);
         Engine::OrbitAxis& axis = Engine::FindComponent<Engine::CameraBrain>()
                                       ->ActiveVirtualCamera()
                                       ->GetComponent<Engine::OrbitalFollow>()
@@ -165,12 +170,13 @@ private:
 
     void Draw()
     {
-        QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
+        const int before = _drawnFrames;
         Window().update();
-        WaitFor("a drawn frame", [&] { return !frames.isEmpty(); });
+        WaitFor("a drawn frame", [&] { return _drawnFrames > before; });
     }
 
     DynamicUIManager* _manager = nullptr;
+    int _drawnFrames = 0;
 };
 
 } // namespace
