@@ -1,5 +1,8 @@
 #include "Support/Journey.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 using Shell::PageName;
 
 TEST_F(Journey, Menu)
@@ -26,4 +29,59 @@ TEST_F(Journey, Menu)
         EXPECT_FALSE(Find("homeTab").property("isOn").toBool());
         EXPECT_EQ(OpenPage(), PageName::MainMenu);
     }
+}
+
+TEST_F(Journey, MenuComesBackOnTheRightTab)
+{
+    LaunchToMenu();
+    const std::tuple<const char*, PageName, const char*> visits[] = {
+        {"menuSearch", PageName::Search, "manualTab"},
+        {"menuBookmarks", PageName::Bookmark, "homeTab"},
+        {"simulationTab", PageName::SimulationMain, "homeTab"},
+        {"simulationTab", PageName::SimulationMain, "homeTab"},
+    };
+    for (const auto& [entry, page, tab] : visits) {
+        Tap("manualTab");
+        Tap(entry);
+        WaitForPage(page);
+        Back();
+        WaitForPage(PageName::MainMenu);
+        EXPECT_TRUE(Find(tab).property("isOn").toBool()) << entry;
+        EXPECT_EQ(IsShown("homePanel"), tab == QString("homeTab")) << entry;
+    }
+}
+
+TEST_F(Journey, MenuWithoutTheCamera)
+{
+    options.desktop.size = {360, 640};
+    LaunchToMenu();
+    // The second request comes before the first has its panel up, and is dropped.
+    const QPoint arTab = CenterOf(Find("arTab"));
+    const QPoint simulationTab = CenterOf(Find("simulationTab"));
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, arTab);
+    Tap(simulationTab);
+    Find("cameraExplanation");
+    Screenshot("permission-explanation");
+
+    Tap("manualTab");
+    EXPECT_TRUE(IsShown("homePanel"));
+    Tap("cameraAccept");
+    Find("permissionDialog");
+    Screenshot("permission-dialog");
+    Tap("permissionDenyForGood");
+    Find("cameraGuide");
+    Screenshot("permission-guide");
+    Tap("cameraSettings");
+    Tap("microphoneSwitch");
+    Screenshot("permission-settings");
+    Back();
+    Find("cameraCancelled");
+    Screenshot("permission-cancelled");
+    Back();
+    EXPECT_FALSE(IsShown("cameraCancelled"));
+    EXPECT_EQ(OpenPage(), PageName::MainMenu);
+    EXPECT_TRUE(Find("homeTab").property("isOn").toBool());
+
+    Tap("homeAr");
+    Find("cameraGuide");
 }

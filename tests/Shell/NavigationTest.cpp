@@ -1,3 +1,4 @@
+#include "Device/Desktop/DesktopPermissions.h"
 #include "Engine/Scene/Scenes.h"
 #include "Shell/ObjectCreation/ObjectCreators.h"
 #include "Shell/Orientation/SafeAreaController.h"
@@ -118,6 +119,8 @@ struct Pages : Scenes {
         qmlRegisterType<TracedPage>("Shell", 1, 0, "TracedPage");
         TracedPage::failsAt.clear();
         scope->RegisterInstance<Device::IArEngine>(arEngine);
+        scope->RegisterInstance<Device::IPermissions>(permissions);
+        scope->Register<CameraPermissionController>(Engine::ServiceLifetime::Singleton);
         Create(R"(UiObject { width: 100; height: 200
             component Page: UiObject { property alias name: page.objectName; active: false; TracedPage { id: page } }
             component Config: PageConfig { sceneName: Shell.CombinedSceneName.Everything }
@@ -161,6 +164,7 @@ struct Pages : Scenes {
     bool IsShown(const QString& overlay) const { return Named<Engine::UiObject>(overlay).IsActive(); }
 
     std::shared_ptr<ScriptedArEngine> arEngine = std::make_shared<ScriptedArEngine>();
+    std::shared_ptr<Device::DesktopPermissions> permissions = std::make_shared<Device::DesktopPermissions>(pack.path(), qml, QUrl());
     PageHandler* pages;
 };
 
@@ -331,9 +335,22 @@ TEST_F(Pages, APageThatThrowsLeavesNoOverlayAndCanBeLeft)
     EXPECT_EQ(Trace(), "-menu +search -search +tall -tall +search");
 }
 
+TEST_F(Pages, ARefusedCameraLeavesEverythingAsItWas)
+{
+    const auto request = pages->OpenAsync(PageName::ArMain);
+    Step(3);
+    EXPECT_FALSE(request.IsDone() || IsShown("loading"));
+    scope->Resolve<CameraPermissionController>()->CompletePermissionRequest(false);
+    EXPECT_FALSE(Finish(request));
+    EXPECT_EQ(arEngine->state, Device::IArEngine::State::Off);
+    pages->Back();
+    EXPECT_EQ(Trace(), "");
+}
+
 TEST_F(Pages, AnArEngineThatFailsOrHangsRefusesThePage)
 {
     using enum Device::IArEngine::State;
+    permissions->SetGranted(Device::Permission::Camera, true);
     for (const auto outcome : {Failed, Initializing, Initialized}) {
         const auto request = pages->OpenAsync(PageName::ArMain);
         Step(3);

@@ -1,0 +1,145 @@
+#include "Shell/DraggablePanel/DraggableSnapPanel.h"
+#include "Support/SceneTest.h"
+
+using namespace Shell;
+using enum PanelSizeState;
+
+namespace {
+
+/// A half-open sheet on a canvas of 1000×2000 units, with 1000 units left to scroll when it is full open.
+struct Sheet : Testing::SceneTest {
+    void Make(const QString& values = {}, const QString& states = "[1, 2]")
+    {
+        Create(QString(R"(UiObject { id: canvas; objectName: "canvas"; width: 1000; height: 2000
+            PointerArea { id: sheet; objectName: "sheet"; width: 400
+                DraggableSnapPanel { id: panel; canvasRectTransform: canvas; mainPanel: sheet; scrollView: list; %1 }
+                ScrollView { id: list; anchors.fill: parent; interactive: false; content: Item { height: 3000 } }
+                PointerArea { objectName: "handle"; DraggableSnapPanelButton { uiSizeChanger: panel; states: %2 } } } })")
+                   .arg(values, states));
+        panel = &Named<DraggableSnapPanel>();
+        sheet = &Named<Engine::PointerArea>("sheet");
+        panel->SetInitializeSize(HalfOpen);
+    }
+
+    /// Moves the finger upwards by each of `moves` in turn, and leaves it down.
+    static void Drag(Engine::PointerArea& area, std::initializer_list<qreal> moves)
+    {
+        Engine::PointerEvent event;
+        emit area.pointerDown(event);
+        emit area.dragBegan(event);
+        for (const qreal move : moves) {
+            event = {event.position + QPointF(0, move), {0, move}};
+            emit area.dragged(event);
+        }
+    }
+
+    void Release(Engine::PointerArea& area)
+    {
+        emit area.dragEnded({});
+        emit area.pointerUp({});
+        Step(20);
+    }
+
+    void TapHandle()
+    {
+        emit Handle().pointerDown({});
+        emit Handle().pointerUp({});
+    }
+
+    Engine::PointerArea& Handle() const { return Named<Engine::PointerArea>("handle"); }
+
+    DraggableSnapPanel* panel = nullptr;
+    Engine::PointerArea* sheet = nullptr;
+};
+
+} // namespace
+
+TEST_F(Sheet, FollowsTheFingerWithinBoundsAndSnapsToTheNearestHeight)
+{
+    Make();
+    const std::tuple<qreal, qreal, qreal, PanelSizeState> drags[] = {
+        {400, 1400, 1000, HalfOpen}, {500, 1500, 1000, HalfOpen}, {600, 1600, 2000, FullOpen},
+        {-475, 525, 50, Closed},     {-3000, 50, 50, Closed},     {3000, 2000, 2000, FullOpen},
+    };
+    for (Engine::PointerArea* area : {sheet, &Handle()}) {
+        for (const auto& [move, held, snapped, state] : drags) {
+            panel->SetInitializeSize(HalfOpen);
+            Drag(*area, {move});
+            EXPECT_EQ(sheet->height(), held);
+            Release(*area);
+            EXPECT_EQ(sheet->size(), QSizeF(400, snapped));
+            EXPECT_EQ(panel->CurrentState(), state) << move;
+        }
+    }
+}
+
+TEST_F(Sheet, FullOpenItScrollsItsContentUntilThatIsBackAtTheTop)
+{
+    Make();
+    panel->SetInitializeSize(FullOpen);
+    Drag(*sheet, {300, -100});
+    EXPECT_EQ(sheet->height(), 2000);
+    EXPECT_DOUBLE_EQ(Named<Engine::ScrollView>().NormalizedPosition(), 0.8);
+
+    Drag(*sheet, {-250, -350});
+    EXPECT_EQ(Named<Engine::ScrollView>().NormalizedPosition(), 1);
+    EXPECT_EQ(sheet->height(), 1400);
+    Release(*sheet);
+    EXPECT_EQ(sheet->height(), 1000);
+}
+
+TEST_F(Sheet, AnAnimationGivesWayToWhateverComesNext)
+{
+    Make();
+    panel->SetFullOpen();
+    EXPECT_EQ(panel->CurrentState(), FullOpen);
+    Step(2, 0.05);
+    Drag(*sheet, {});
+    Step(20);
+    EXPECT_NEAR(sheet->height(), 1400, 0.01);
+
+    panel->SetFullOpen();
+    panel->SetClose();
+    Step();
+    EXPECT_EQ(panel->CurrentState(), Closed);
+
+    sheet->SetActive(false);
+    Step(20);
+    EXPECT_EQ(sheet->height(), 1000);
+    EXPECT_EQ(panel->CurrentState(), HalfOpen);
+}
+
+TEST_F(Sheet, TheWidthFollowsTheHeightAndBothTheCanvas)
+{
+    Make("resizeWidth: true; terminateWithAnimation: true");
+    Drag(*sheet, {750});
+    EXPECT_EQ(sheet->size(), QSizeF(800, 1750));
+    Release(*sheet);
+    Named<QQuickItem>("canvas").setSize({2000, 1000});
+    EXPECT_EQ(sheet->size(), QSizeF(1800, 1000));
+
+    panel->Close();
+    Step(5);
+    EXPECT_TRUE(sheet->IsActive());
+    Step(20);
+    EXPECT_FALSE(sheet->IsActive());
+}
+
+TEST_F(Sheet, TheHandleCyclesThroughItsStates)
+{
+    Make();
+    panel->SetInitializeSize(Closed);
+    for (const PanelSizeState next : {FullOpen, HalfOpen, FullOpen}) {
+        TapHandle();
+        EXPECT_EQ(panel->CurrentState(), next);
+    }
+}
+
+TEST_F(Sheet, AHandleWithoutStatesDoesNothing)
+{
+    Make({}, "[]");
+    TapHandle();
+    Step(20);
+    EXPECT_EQ(sheet->height(), 1000);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}

@@ -1,0 +1,132 @@
+#include "Engine/InputActions.h"
+#include "Engine/Ui/ScrollView.h"
+#include "Shell/Buttons/ToggleButtonUi.h"
+#include "Support/SceneTest.h"
+
+#include <QSignalSpy>
+
+using namespace Shell;
+using Engine::UiObject;
+using testing::ElementsAre;
+
+namespace {
+
+struct Widgets : Testing::SceneTest {
+    static std::vector<QRectF> Places(const Engine::SceneObject& parent)
+    {
+        std::vector<QRectF> places;
+        for (Engine::SceneObject* child : parent.Children()) {
+            if (const auto* item = child->GetComponent<UiObject>(); item->IsActive())
+                places.emplace_back(item->position(), item->size());
+        }
+        return places;
+    }
+};
+
+} // namespace
+
+TEST_F(Widgets, AToggleRestylesAlwaysAndSpeaksOnlyOfRealChanges)
+{
+    Create(R"(UiObject { ToggleGroup { id: tabs }
+        Toggle { objectName: "other"; group: tabs }
+        Toggle { active: false; group: tabs
+            TextWidget { id: caption; color: "gray" } Graphic { id: face; objectName: "face" }
+            ToggleButtonUi { hasColorChange: true; hasTitle: true; title: caption; background: face
+                             activeBackgroundColor: "red"; inactiveBackgroundColor: "blue" } } })");
+    auto& toggle = Named<ToggleButtonUi>();
+    QStringList events;
+    QObject::connect(&toggle, &BaseButtonUi::clickEvent, [&] { events << "click"; });
+    QObject::connect(&toggle, &ToggleButtonUi::toggleEvent, [&](bool isOn) { events << (isOn ? "on" : "off"); });
+
+    toggle.SetState(true, true);
+    toggle.SetState(true, true);
+    toggle.SetState(false, false);
+    toggle.SetState(true, false);
+    EXPECT_EQ(events.join(' '), "click on");
+    EXPECT_EQ(Named<Engine::Graphic>("face").Color(), QColor("red"));
+    EXPECT_EQ(Named<Engine::TextWidget>().Color(), QColor("gray"));
+
+    Named<Engine::Toggle>("other").SetIsOnWithoutNotify(true);
+    EXPECT_EQ(Named<Engine::Graphic>("face").Color(), QColor("blue"));
+}
+
+TEST_F(Widgets, TheBackKeyPressesTheButtonOfAShownBarOnly)
+{
+    Engine::SceneObject& bar = Create("TopBar { enabled: false }");
+    const QSignalSpy clicks(&Named<ButtonUi>(), &BaseButtonUi::clickEvent);
+    Engine::InputAction& back = scope->Resolve<Engine::InputActions>()->Find("UI", "Back");
+    for (const bool isShown : {true, false, true}) {
+        bar.SetActive(isShown);
+        back.SetPressed(true);
+        back.SetPressed(false);
+    }
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(Widgets, APriorityRowShrinksItsLastChildren)
+{
+    auto& row = Create(R"(UiObject { width: 300; height: 20; LayoutPriorityFitter {}
+        UiObject { objectName: "first"; implicitWidth: 200; height: 20 }
+        UiObject { implicitWidth: 200; height: 10 } UiObject { implicitWidth: 50; height: 20 } })");
+    EXPECT_THAT(Places(row), ElementsAre(QRectF(100, 0, 200, 20), QRectF(0, 5, 90, 10), QRectF(-10, 0, 0, 20)));
+
+    Named<UiObject>("first").SetActive(false);
+    row.GetComponent<UiObject>()->setWidth(400);
+    EXPECT_THAT(Places(row), ElementsAre(QRectF(190, 5, 200, 10), QRectF(130, 0, 50, 20)));
+}
+
+TEST_F(Widgets, AFlowWrapsAndAlignsItsRows)
+{
+    const std::tuple<const char*, std::vector<QPointF>, qreal> flows[] = {
+        {"", {{0, 0}, {110, 0}, {0, 45}, {0, 90}}, 130},
+        {"childAlignment: Qt.AlignRight | Qt.AlignBottom", {{200, 0}, {90, 20}, {200, 45}, {-100, 90}}, 130},
+        {"childAlignment: Qt.AlignCenter", {{45, 0}, {155, 10}, {100, 45}, {-50, 90}}, 130},
+        {"leftMargin: 50; rightMargin: 41; topMargin: 1; bottomMargin: 2", {{50, 1}, {50, 46}, {50, 71}, {50, 116}}, 158},
+        {"childControlWidth: false", {{0, 0}, {0, 0}, {0, 45}, {0, 90}}, 130},
+    };
+    for (const auto& [values, positions, height] : flows) {
+        auto& flow = Create(QString(R"(UiObject { width: 300; FlowLayoutGroup { spacing: Qt.point(10, 5); %1 }
+            UiObject { implicitWidth: 100; implicitHeight: 40 } UiObject { implicitWidth: 100; implicitHeight: 20 }
+            UiObject { implicitWidth: 9; implicitHeight: 99; active: false }
+            UiObject { implicitWidth: 100; implicitHeight: 40 } UiObject { implicitWidth: 400; implicitHeight: 40 } })")
+                                .arg(values));
+        std::vector<QPointF> found;
+        std::ranges::transform(Places(flow), std::back_inserter(found), &QRectF::topLeft);
+        EXPECT_EQ(found, positions) << values;
+        EXPECT_EQ(flow.GetComponent<UiObject>()->height(), height) << values;
+
+        flow.Children().back()->SetActive(false);
+        Step();
+        EXPECT_EQ(flow.GetComponent<UiObject>()->height(), height - 45) << values;
+    }
+}
+
+TEST_F(Widgets, FadeGroupsPauseAsLongAsTheyFade)
+{
+    Create(R"(UiObject { Graphic { id: a; objectName: "a" } Graphic { id: b; objectName: "b" }
+        GraphicsAnimator { graphicGroups: [GraphicGroup { graphics: [a]; fadeDuration: 1 },
+                                           GraphicGroup { graphics: [b]; startAlpha: 0.2; fadeDuration: 0.5 }] } })");
+    Step();
+    for (const auto& [seconds, a, b] : {std::tuple(0.5, 0.5, 0.2), {1.5, 1, 0.2}, {0.25, 1, 0.6}, {1, 1, 1}}) {
+        Step(1, seconds);
+        EXPECT_NEAR(Named<Engine::Graphic>("a").Color().alphaF(), a, 0.01);
+        EXPECT_NEAR(Named<Engine::Graphic>("b").Color().alphaF(), b, 0.01);
+    }
+}
+
+TEST_F(Widgets, AListShowsItsBarUntilTwoSecondsAfterTheLastScroll)
+{
+    Create("ScrollList { width: 100; height: 100; rows: Item { width: 1; height: 500 } }");
+    Step();
+    const auto& bar = Named<Engine::ScrollBar>();
+    EXPECT_EQ(bar.opacity(), 0);
+    for (const qreal position : {0.8, 0.5}) {
+        Named<Engine::ScrollView>().SetNormalizedPosition(position);
+        Step(15, 0.1);
+        EXPECT_EQ(bar.opacity(), 1);
+    }
+    Step(8, 0.1);
+    EXPECT_TRUE(bar.opacity() > 0 && bar.opacity() < 1);
+    Step(5, 0.1);
+    EXPECT_EQ(bar.opacity(), 0);
+}
