@@ -77,6 +77,12 @@ AppCanvas {
                     portraitPageTemplate: BookmarkPage {}
                 },
                 PageConfig {
+                    pageName: Shell.PageName.DashboardDisplay
+                    sceneName: Shell.CombinedSceneName.Content | Shell.CombinedSceneName.ContentAr
+                    portraitPageTemplate: dashboardPage
+                    landscapePageTemplate: dashboardPage
+                },
+                PageConfig {
                     pageName: Shell.PageName.HotspotDetailPanel
                     sceneName: Shell.CombinedSceneName.Content | Shell.CombinedSceneName.ContentAr
                     portraitPageTemplate: hotspotDetailPage
@@ -99,6 +105,7 @@ AppCanvas {
         Component { id: simulationPage; SimulationPage {} }
         Component { id: searchPage; SearchPage {} }
         Component { id: chapterPage; ContentListPage { documentType: Content.DocumentType.ManualBook } }
+        Component { id: dashboardPage; DashboardPage {} }
         Component { id: hotspotDetailPage; HotspotDetailPage {} }
 
         MainMenuPage { id: mainMenu; active: false }

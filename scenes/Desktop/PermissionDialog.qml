@@ -13,7 +13,8 @@ AppCanvas {
     TouchBlocker { color: Theme.scrim }
     DialogBox {
         icon: prompt.isForCamera ? "camera" : "microphone"
-        title: "«راهنمای خودرو» از " + (prompt.isForCamera ? "دوربین" : "میکروفون") + " استفاده کند؟"
+        title: prompt.isForCamera ? "استفاده از دوربین" : "استفاده از میکروفون"
+        text: "به «راهنمای خودرو» اجازه می‌دهید؟"
         buttons: [
             Choice {
                 objectName: "permissionAllow"

@@ -88,6 +88,14 @@ UiObject {
                 }
             },
             ListRow {
+                objectName: "homeSearch"
+                width: scroll.list.width
+                icon: "search"
+                title: "جست‌وجو در راهنما"
+                subTitle: "نام قطعه یا مشکل را بنویسید یا بگویید"
+                onClicked: home.menu.ShowSearch()
+            },
+            ListRow {
                 objectName: "homeChatbot"
                 width: scroll.list.width
                 icon: "chat"

@@ -62,6 +62,7 @@ void GameSceneScope::Configure(Engine::Container& scope)
     scope.Register<ModelScene::UiHotspotManager>(Scoped);
     RegisterObjectCreators(scope);
     scope.RegisterEntryPoint<Shell::ObjectFactoryConnector>();
+    scope.RegisterEntryPoint<ModelScene::UiHotspotMapCleaner>();
 }
 
 void ArGameSceneScope::Configure(Engine::Container& scope)

@@ -1,3 +1,4 @@
+#include "Shell/Aids/RotateObject.h"
 #include "Support/Journey.h"
 
 #include <QQuickWindow>
@@ -18,6 +19,7 @@ TEST_F(Journey, Menu)
             Tap(tab + "Tab");
             EXPECT_TRUE(Find(tab + "Tab").property("isOn").toBool());
             EXPECT_FALSE(IsShown("homePanel"));
+            WaitFor("the tab to load", [] { return !Engine::FindComponent<Shell::RotateObject>(); });
             Wait(0.5);
             Screenshot(name + tab);
             Tap("homeTab");

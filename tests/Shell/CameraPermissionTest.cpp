@@ -19,7 +19,8 @@ struct CameraPermission : Testing::SceneTest {
         if (layer)
             layer->Owner().Destroy();
         Step();
-        permissions = std::make_shared<DesktopPermissions>(pack.filePath(folder), qml, QUrl("qrc:/qml/Scenes/Desktop/"));
+        permissions =
+            std::make_shared<DesktopPermissions>(pack.filePath(folder), qml, QUrl("qrc:/qml/Scenes/Desktop/"));
         scope->RegisterInstance<Device::IPermissions>(permissions);
         controller = scope->Create<CameraPermissionController>();
         scope->RegisterInstance<CameraPermissionController>(controller);

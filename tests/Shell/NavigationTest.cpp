@@ -54,6 +54,13 @@ private:
 struct ScriptedArEngine : Device::IArEngine {
     State CurrentState() const override { return state; }
     void Initialize() override { state = State::Initializing; }
+    MOCK_METHOD(Device::ICameraDevice&, CameraDevice, (), (override));
+    MOCK_METHOD(void, StartCamera, (), (override));
+    MOCK_METHOD(void, StopCamera, (), (override));
+    MOCK_METHOD(int, AddTarget, (const QString&), (override));
+    MOCK_METHOD(void, RemoveTarget, (int), (override));
+    MOCK_METHOD(void, SetTargetActive, (int, bool), (override));
+    MOCK_METHOD(std::optional<Device::ArFrame>, TakeFrame, (), (override));
 
     State state = State::Off;
 };
@@ -164,7 +171,8 @@ struct Pages : Scenes {
     bool IsShown(const QString& overlay) const { return Named<Engine::UiObject>(overlay).IsActive(); }
 
     std::shared_ptr<ScriptedArEngine> arEngine = std::make_shared<ScriptedArEngine>();
-    std::shared_ptr<Device::DesktopPermissions> permissions = std::make_shared<Device::DesktopPermissions>(pack.path(), qml, QUrl());
+    std::shared_ptr<Device::DesktopPermissions> permissions =
+        std::make_shared<Device::DesktopPermissions>(pack.path(), qml, QUrl());
     PageHandler* pages;
 };
 

@@ -81,7 +81,9 @@ TEST_F(Widgets, AFlowWrapsAndAlignsItsRows)
         {"", {{0, 0}, {110, 0}, {0, 45}, {0, 90}}, 130},
         {"childAlignment: Qt.AlignRight | Qt.AlignBottom", {{200, 0}, {90, 20}, {200, 45}, {-100, 90}}, 130},
         {"childAlignment: Qt.AlignCenter", {{45, 0}, {155, 10}, {100, 45}, {-50, 90}}, 130},
-        {"leftMargin: 50; rightMargin: 41; topMargin: 1; bottomMargin: 2", {{50, 1}, {50, 46}, {50, 71}, {50, 116}}, 158},
+        {"leftMargin: 50; rightMargin: 41; topMargin: 1; bottomMargin: 2",
+         {{50, 1}, {50, 46}, {50, 71}, {50, 116}},
+         158},
         {"childControlWidth: false", {{0, 0}, {0, 0}, {0, 45}, {0, 90}}, 130},
     };
     for (const auto& [values, positions, height] : flows) {

@@ -29,6 +29,7 @@ public:
     /// From 1 at the top to 0 at the bottom; 1 when all the content fits.
     qreal NormalizedPosition() const;
     void SetNormalizedPosition(qreal position);
+    Q_INVOKABLE void ScrollToTop() { SetNormalizedPosition(1); }
 
     /// How far the content can move.
     qreal Range() const;

@@ -51,6 +51,14 @@ void UiHotspotManager::OpenCurrentLevel()
         _currentLevel->SetActive(true);
 }
 
+void UiHotspotManager::Release()
+{
+    for (Engine::SceneObject* map : std::exchange(_maps, {})) {
+        if (map)
+            map->Destroy();
+    }
+}
+
 void UiHotspotManager::OpenDescription(const Holder& holder)
 {
     const auto comeBack = [self = Engine::Ref<UiHotspotManager>(this)] {
@@ -83,6 +91,8 @@ Engine::Task<> UiHotspotManager::ShowMap(HotspotItem item)
 {
     const auto map = co_await item.Content->Hotspot()->LoadContent();
     Engine::SceneObject& instance = _objectCreator->GetObject(map->source, _parent);
+    if (std::ranges::count(_maps, &instance, &Engine::Ref<Engine::SceneObject>::get) == 0)
+        _maps.emplace_back(&instance);
     if (_isContentOpen)
         instance.SetActive(false);
     CloseCurrentLevel();

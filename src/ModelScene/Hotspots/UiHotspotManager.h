@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Injection/Container.h"
 #include "Engine/Scene/Component.h"
 #include "ModelScene/Hotspots/HotspotHistory.h"
 
@@ -30,6 +31,9 @@ public:
     void CloseCurrentLevel();
     void OpenCurrentLevel();
 
+    /// Destroys the maps that it has made.
+    void Release();
+
 signals:
     void hotspotMapChanged(const ModelScene::HotspotItem& item);
 
@@ -44,7 +48,18 @@ private:
     QPointer<QObject> _parent;
     HotspotHistoryController _historyController;
     Engine::Ref<Engine::SceneObject> _currentLevel;
+    std::vector<Engine::Ref<Engine::SceneObject>> _maps;
     bool _isContentOpen = false;
+};
+
+/// Ends the 2D maps together with the content scope that injected them, since they stand on a page of the main scene.
+class UiHotspotMapCleaner : public Engine::Injectable, public Engine::IEntryPoint {
+public:
+    void Start() override {}
+    void Dispose() override { _hotspotManager->Release(); }
+
+private:
+    Engine::Injected<UiHotspotManager> _hotspotManager{this};
 };
 
 } // namespace ModelScene

@@ -37,7 +37,7 @@ public:
     bool IsActive() { return Button().IsOn(); }
 
     /// With `withNotify` the events run if the state really changes; without it none does.
-    void SetState(bool isOn, bool withNotify);
+    Q_INVOKABLE void SetState(bool isOn, bool withNotify);
 
 signals:
     void toggleEvent(bool isOn);

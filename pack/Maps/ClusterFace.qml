@@ -1,0 +1,107 @@
+import QtQuick
+import Engine
+import Shell
+import ModelScene
+import Scenes
+
+// The drawing of the instrument cluster, fitted into its parent. Its lamps come on colour by colour, as at ignition.
+ImageWidget {
+    id: face
+
+    // Canvas units per unit of the drawing.
+    readonly property real unit: width / 720
+    readonly property alias redLamps: red
+    readonly property alias amberLamps: amber
+    readonly property alias greenLamps: green
+
+    component Figure: Text {
+        property point at
+        property real size: 22
+
+        x: at.x * face.unit - width / 2
+        y: at.y * face.unit - height / 2
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.bold: true
+        font.pixelSize: Math.max(1, Math.round(size * face.unit))
+    }
+    component Numerals: Item {
+        id: numerals
+
+        property real centre
+        property int count
+        property int step
+
+        Repeater {
+            model: numerals.count
+
+            Item {
+                required property int index
+                readonly property real angle: (240 * index / (numerals.count - 1) - 120) * Math.PI / 180
+
+                Figure { at: Qt.point(numerals.centre + 83 * Math.sin(angle), 170 - 85 * Math.cos(angle)); text: index * numerals.step }
+            }
+        }
+    }
+    // Lamps of one colour, on a grid of two rows by ten; `places` count along the rows.
+    component Lamps: Graphic {
+        id: lamps
+
+        property list<string> names
+        property list<int> places
+
+        Repeater {
+            model: lamps.names.length
+
+            ImageWidget {
+                required property int index
+                readonly property int place: lamps.places[index]
+
+                x: (609 - 60 * (place % 10)) * face.unit
+                y: (330 + 50 * Math.floor(place / 10)) * face.unit
+                width: 42 * face.unit
+                height: width
+                source: Pack.Url("Images/Lamps/" + lamps.names[index] + ".svg")
+                opacity: lamps.color.a
+            }
+        }
+    }
+
+    source: Pack.Url("Images/cluster-face.svg")
+
+    FitImageToParent {}
+    GraphicsAnimator {
+        graphicGroups: [
+            GraphicGroup { graphics: [red]; fadeDuration: 0.2 },
+            GraphicGroup { graphics: [amber]; fadeDuration: 0.2 },
+            GraphicGroup { graphics: [green]; fadeDuration: 0.2 }
+        ]
+    }
+
+    Numerals { centre: 156; count: 9; step: 1 }
+    Numerals { centre: 564; count: 7; step: 40 }
+    Figure { at: Qt.point(156, 244); text: "°C"; size: 19; color: Theme.muted }
+    Figure { at: Qt.point(564, 244); text: "E · F"; size: 19; color: Theme.muted }
+    Figure { at: Qt.point(360, 108); text: "D"; size: 46; color: Theme.accent }
+    Figure { at: Qt.point(360, 174); text: "248.6"; size: 28 }
+    Figure { at: Qt.point(360, 232); text: "6.8 L"; size: 24; color: Theme.muted }
+
+    Lamps {
+        id: red
+
+        names: ["brake", "oil", "temperature", "battery", "airbag", "seatbelt", "door"]
+        places: [0, 1, 2, 3, 10, 11, 12]
+    }
+    Lamps {
+        id: amber
+
+        names: ["engine", "abs", "stability", "steering", "tyre-pressure", "fuel", "washer", "immobiliser"]
+        places: [4, 5, 6, 7, 13, 14, 15, 16]
+    }
+    Lamps {
+        id: green
+
+        names: ["turn-signal", "cruise", "fog", "low-beam", "high-beam"]
+        places: [8, 9, 17, 18, 19]
+    }
+}

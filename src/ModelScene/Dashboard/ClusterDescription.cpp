@@ -1,0 +1,70 @@
+#include "ModelScene/Dashboard/ClusterDescription.h"
+
+#include "Content/Model/ContentHolder.h"
+#include "Content/Model/ContentKinds.h"
+#include "Content/Player/TimeBasedPlayerUi.h"
+
+namespace ModelScene {
+namespace {
+
+void SetElementData(Engine::TextWidget& element, const QString& text)
+{
+    element.SetActive(!text.trimmed().isEmpty());
+    element.SetText(text);
+}
+
+} // namespace
+
+void ClusterDescriptionUi::SetData(std::shared_ptr<Content::IContentData> data)
+{
+    if (!data)
+        return;
+    SetElementData(*title, data->ContentTitle());
+    SetElementData(*description, data->ContentDescription());
+
+    const auto* lamp = dynamic_cast<const Content::IClusterData*>(data.get());
+    if (!lamp)
+        return;
+    SetElementData(*cause, lamp->Cause());
+    SetElementData(*status, lamp->Status());
+    SetVoiceOver(*data);
+    layout->Adjust();
+}
+
+void ClusterDescriptionUi::OnDisabled()
+{
+    if (auto* player = AudioPlayer())
+        player->ClearData();
+}
+
+Content::AudioPlayerController* ClusterDescriptionUi::AudioPlayer() const
+{
+    return _audioPlayer ? _audioPlayer : Engine::FindComponent<Content::AudioPlayerController>();
+}
+
+void ClusterDescriptionUi::SetVoiceOver(const Content::IContentData& data) const
+{
+    auto* player = AudioPlayer();
+    if (!player)
+        return;
+    // Otherwise the previous lamp's voice would go on under a lamp that has none.
+    if (!data.ClipsHolder())
+        player->ClearData();
+    player->SetData(data.ClipsHolder());
+}
+
+void ClusterWarningButton::OnEnabled()
+{
+    if (!contentHolder.isEmpty())
+        WhileEnabled(button, &Shell::BaseButtonUi::clickEvent, &ClusterWarningButton::Click);
+}
+
+void ClusterWarningButton::Click()
+{
+    if (const auto holder = _assets->Find<Content::ContentHolderAsset>(contentHolder)) {
+        description->Owner().SetActive(true);
+        description->SetData(holder->GetFirstContent());
+    }
+}
+
+} // namespace ModelScene

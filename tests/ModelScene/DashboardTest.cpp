@@ -1,0 +1,101 @@
+#include "Content/Model/ContentHolder.h"
+#include "ModelScene/Dashboard/ClusterDescription.h"
+#include "Support/SceneTest.h"
+
+using namespace ModelScene;
+using Engine::UiObject;
+
+namespace {
+
+struct Dashboard : Testing::SceneTest {
+    std::shared_ptr<Content::IContentData> Item(const QString& name, const QByteArray& fields)
+    {
+        WritePackFile("Holders/" + name + ".json", R"({"contents": [{"content": {)" + fields + "}}]}");
+        return assets.Get<Content::ContentHolderAsset>(name)->GetFirstContent();
+    }
+
+    QString ShownTexts() const
+    {
+        QStringList texts;
+        for (const auto* label : stage.Root().findChildren<Engine::TextWidget*>()) {
+            if (label->isVisible())
+                texts << label->Text();
+        }
+        texts.sort();
+        return texts.join(' ');
+    }
+};
+
+} // namespace
+
+TEST_F(Dashboard, ADescriptionShowsOnlyThePartsThatALampHas)
+{
+    Create(R"(UiObject { width: 300; height: 400; DescriptionPanel { active: true } })");
+    auto& view = Named<ClusterDescriptionUi>();
+    view.SetData(Item("oil", R"("kind": "cluster", "title": "a", "status": "b", "cause": "c", "description": "d")"));
+    EXPECT_EQ(ShownTexts(), "a b c d علت وضعیت");
+    view.SetData(Item("fuel", R"("kind": "cluster", "title": "e", "status": "f", "cause": " ")"));
+    EXPECT_EQ(ShownTexts(), "e f وضعیت");
+    view.SetData(Item("plain", R"("title": "g", "description": "h")"));
+    view.SetData(nullptr);
+    EXPECT_EQ(ShownTexts(), "f g h وضعیت");
+}
+
+TEST_F(Dashboard, ThePanelEasesToItsContentWithinTheRoomLeft)
+{
+    Create(R"(UiObject { objectName: "room"; width: 300; height: 400
+        UiObject { objectName: "panel"; width: 300; height: 70
+            UiObject { id: head; implicitHeight: 40 }
+            UiObject { id: body; objectName: "body"; width: 280; height: 0; UiObject { id: text; objectName: "text"; height: 0 } }
+            ClusterDescriptionLayout { titleRect: head; bodyRect: body; contentRect: text
+                                       padding { top: 8; bottom: 12; left: 5; right: 15 } } } })");
+    const auto& panel = Named<UiObject>("panel");
+    const auto& body = Named<UiObject>("body");
+    const auto resize = [&](qreal text) {
+        Named<UiObject>("text").setHeight(text);
+        Named<ClusterDescriptionLayout>().Adjust();
+    };
+    EXPECT_EQ(body.AnchoredPosition(), QPointF(-15, -58));
+
+    resize(100);
+    EXPECT_DOUBLE_EQ(panel.height(), 100);
+    Step(15);
+    EXPECT_LT(panel.height(), 170);
+    Step();
+    EXPECT_EQ(panel.height(), 170);
+
+    // Only the later of two resizes goes on, from where the earlier one stopped.
+    resize(200);
+    resize(230);
+    Step();
+    EXPECT_NEAR(body.height(), 181, 0.001);
+
+    resize(1000);
+    for (const auto& [room, height] : {std::pair(400, 330), {200, 130}, {60, 0}}) {
+        Named<UiObject>("room").setHeight(room);
+        Step(40);
+        EXPECT_EQ(body.size(), QSizeF(280, height));
+        EXPECT_EQ(panel.height(), height + 70);
+    }
+}
+
+TEST_F(Dashboard, FittersKeepAShapeAndALimit)
+{
+    WritePackFile("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"/>)");
+    Create(R"(UiObject { objectName: "room"; width: 300; height: 400
+        ImageWidget { objectName: "picture"; source: "wide.svg"; FitImageToParent {} }
+        ImageWidget { FitImageToParent {} }
+        UiObject { objectName: "note"; implicitWidth: 2000
+                   MinMaxContentSizeFitter { horizontalFit: true; verticalFit: true; minHeight: 20 } } })");
+    const auto& picture = Named<UiObject>("picture");
+    EXPECT_EQ(QRectF(picture.position(), picture.size()), QRectF(0, 125, 300, 150));
+    Named<UiObject>("room").setHeight(100);
+    EXPECT_EQ(QRectF(picture.position(), picture.size()), QRectF(50, 0, 200, 100));
+    EXPECT_EQ(log.Take("Sprite"), 1);
+
+    auto& note = Named<UiObject>("note");
+    for (const auto& [preferred, height] : {std::pair(5, 20), {100, 100}, {500, 160}}) {
+        note.setImplicitHeight(preferred);
+        EXPECT_EQ(note.size(), QSizeF(2000, height));
+    }
+}
