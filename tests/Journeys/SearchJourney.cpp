@@ -130,7 +130,10 @@ TEST_F(Journey, Search)
     Type("چراغ فشار روغن");
     Find("searchResults");
     Screenshot("search-simulation");
-    Tap("searchClear");
+    TapHit(*this, "فشار روغن موتور");
+    WaitForPage(PageName::DashboardDisplay);
+    Find("چراغ\u200cهای هشدار");
+    GoBackTo(*this, PageName::SimulationSearch);
     Tap("searchBySpeech");
     Find("speechAccept");
     Screenshot("search-simulation-speech");
