@@ -249,6 +249,11 @@ TEST_F(Journey, SimulationLeftWithoutBack)
     Tap("map-engine");
     room.WaitForMap("map-engine");
 
+    Tap("search");
+    WaitForPage(PageName::SimulationSearch);
+    Back();
+    room.WaitForMap("map-engine");
+
     // As the chatbot hand-off does.
     Resolve<Shell::PageHandler>()->Open(PageName::MainMenu);
     WaitForPage(PageName::MainMenu);
