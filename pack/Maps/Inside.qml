@@ -25,7 +25,7 @@ OrbitMap {
     Spot { content: "glovebox"; position: Qt.vector3d(0.36, 0.73, -0.435); near: true; side: LabelDirection.Bottom }
     Spot { content: "rear-view-mirror"; position: Qt.vector3d(0, 1.245, -0.235); sticky: true }
     Spot { content: "window-switches"; position: Qt.vector3d(-0.7, 0.712, -0.26); side: LabelDirection.Right }
-    Spot { content: "seats"; position: Qt.vector3d(0.37, 0.53, 0.05); sticky: true }
+    Spot { content: "seats"; position: Qt.vector3d(-0.37, 0.53, 0.05); sticky: true }
     Spot { content: "instrument-cluster"; position: Qt.vector3d(-0.37, 0.97, -0.41); side: LabelDirection.Top; shouldOcclude: false }
     Spot { content: "map-steering"; position: Qt.vector3d(-0.37, 0.876, -0.178) }
 }

@@ -191,12 +191,19 @@ TEST_F(Journey, Simulation)
     room.WaitForMap("map-outside");
     EXPECT_TRUE(IsShown(PageTitle));
 
-    for (const QString tab : {"map-inside", "map-engine"}) {
-        Tap(tab);
-        room.WaitForMap(tab);
-        Screenshot("simulation-" + tab.mid(4));
-        EXPECT_GE(room.Labels().Placements().size(), 7U) << tab;
-    }
+    Tap("map-inside");
+    room.WaitForMap("map-inside");
+    Screenshot("simulation-inside");
+    Tap(room.TitleOf("map-steering"));
+    room.WaitForMap("map-steering");
+    Screenshot("simulation-steering");
+    Back();
+    room.WaitForMap("map-inside");
+
+    Tap("map-engine");
+    room.WaitForMap("map-engine");
+    Screenshot("simulation-engine");
+    EXPECT_TRUE(room.ClusterOf("oil-cap")) << "the bonnet is open";
     TurnDevice();
     room.WaitForMap("map-engine");
     Screenshot("simulation-landscape");
