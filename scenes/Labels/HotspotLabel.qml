@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Engine
 import ModelScene
 import Scenes
@@ -42,19 +41,21 @@ UiObject {
             border.color: rim.color
         }
     }
-    RowLayout {
-        anchors { fill: parent; leftMargin: pill.padding; rightMargin: pill.padding }
-        spacing: 2
+    Label {
+        id: heading
 
-        Label {
-            id: heading
+        anchors { fill: parent; leftMargin: pill.padding; rightMargin: pill.padding + (glyph.active ? glyph.size + 2 : 0) }
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.captionSize
+        font.bold: true
+    }
+    Icon {
+        id: glyph
 
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.captionSize
-            font.bold: true
-        }
-        Icon { id: glyph; name: "layers"; size: pill.iconSize; color: heading.color }
+        anchors { right: parent.right; rightMargin: pill.padding; verticalCenter: parent.verticalCenter }
+        name: "layers"
+        size: pill.iconSize
+        color: heading.color
     }
     Button {
         id: touch
