@@ -20,7 +20,7 @@ Button {
     implicitWidth: 328
     implicitHeight: Math.max(Theme.barHeight, row.implicitHeight + 20)
 
-    ListButtonUi { id: buttonUi; icon: badge.image; title: heading; subTitle: detail }
+    ButtonUi { id: buttonUi; icon: badge.image }
     Rectangle { id: face; anchors.fill: parent; radius: Theme.radius; color: Theme.surface }
     PressShade {}
     RowLayout {

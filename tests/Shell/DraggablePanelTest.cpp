@@ -91,15 +91,15 @@ TEST_F(Sheet, FullOpenItScrollsItsContentUntilThatIsBackAtTheTop)
 TEST_F(Sheet, AnAnimationGivesWayToWhateverComesNext)
 {
     Make();
-    panel->SetFullOpen();
+    panel->SetPanelState(FullOpen);
     EXPECT_EQ(panel->CurrentState(), FullOpen);
     Step(2, 0.05);
     Drag(*sheet, {});
     Step(20);
     EXPECT_NEAR(sheet->height(), 1400, 0.01);
 
-    panel->SetFullOpen();
-    panel->SetClose();
+    panel->SetPanelState(FullOpen);
+    panel->SetPanelState(Closed);
     Step();
     EXPECT_EQ(panel->CurrentState(), Closed);
 

@@ -12,12 +12,6 @@ void GraphicGroup::SetAlpha(float alpha) const
     }
 }
 
-void GraphicsAnimator::SetAllGraphicsAlpha(float alpha)
-{
-    for (const GraphicGroup* group : graphicGroups)
-        group->SetAlpha(alpha);
-}
-
 Engine::Task<> GraphicsAnimator::Play()
 {
     for (const GraphicGroup* group : graphicGroups)

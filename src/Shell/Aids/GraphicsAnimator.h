@@ -34,7 +34,6 @@ class GraphicsAnimator : public Engine::Component {
 
 public:
     QQmlListProperty<GraphicGroup> GraphicGroups() { return {this, &graphicGroups}; }
-    Q_INVOKABLE void SetAllGraphicsAlpha(float alpha);
 
 protected:
     void OnStarted() override { Play(); }

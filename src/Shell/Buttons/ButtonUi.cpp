@@ -12,11 +12,4 @@ void ClickButtonUi::OnCreated()
     Engine::Listen(&Button(), &Engine::Button::clicked, this, [this] { OnClick(); });
 }
 
-void ListButtonUi::SetData(const QString& titleText, const QString& subTitleText, const QUrl& iconSprite)
-{
-    icon->SetSource(iconSprite);
-    title->SetText(titleText);
-    subTitle->SetText(subTitleText);
-}
-
 } // namespace Shell

@@ -49,21 +49,4 @@ private:
     Engine::ImageWidget* icon = nullptr;
 };
 
-/// A row of a list that can be pressed.
-class ListButtonUi : public ClickButtonUi {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(Engine::ImageWidget* icon MEMBER icon)
-    Q_PROPERTY(Engine::TextWidget* title MEMBER title)
-    Q_PROPERTY(Engine::TextWidget* subTitle MEMBER subTitle)
-
-public:
-    void SetData(const QString& titleText, const QString& subTitleText, const QUrl& iconSprite);
-
-private:
-    Engine::ImageWidget* icon = nullptr;
-    Engine::TextWidget* title = nullptr;
-    Engine::TextWidget* subTitle = nullptr;
-};
-
 } // namespace Shell

@@ -18,7 +18,6 @@ qreal ShareBetween(qreal from, qreal to, qreal value)
 
 void UiSizeChanger::SetInitializeSize(PanelSizeState state)
 {
-    initialState = state;
     if (initializeWithAnimation) {
         SetPanelStateAsync(state, initialAnimationDuration);
     } else {

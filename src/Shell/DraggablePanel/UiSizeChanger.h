@@ -15,7 +15,6 @@ class UiSizeChanger : public Engine::Component, public IPanel {
     Q_PROPERTY(bool accessToCanvas MEMBER accessToCanvas)
     Q_PROPERTY(QQuickItem* canvasRectTransform MEMBER canvasRectTransform)
     Q_PROPERTY(Engine::UiObject* mainPanel MEMBER mainPanel)
-    Q_PROPERTY(Shell::PanelSizeState initialState MEMBER initialState)
     Q_PROPERTY(bool initializeWithAnimation MEMBER initializeWithAnimation)
     Q_PROPERTY(double initialAnimationDuration MEMBER initialAnimationDuration)
     Q_PROPERTY(Shell::PanelSizeState terminateState MEMBER terminateState)
@@ -35,9 +34,6 @@ public:
 
     void SetInitializeSize(PanelSizeState state);
     void SetPanelState(PanelSizeState state) { SetPanelStateAsync(state, snapAnimationDuration); }
-    Q_INVOKABLE void SetClose() { SetPanelState(PanelSizeState::Closed); }
-    Q_INVOKABLE void SetHalfOpen() { SetPanelState(PanelSizeState::HalfOpen); }
-    Q_INVOKABLE void SetFullOpen() { SetPanelState(PanelSizeState::FullOpen); }
 
     bool IsPanelFullOpen() const;
     qreal GetPanelHeight(PanelSizeState state) const;
@@ -68,7 +64,6 @@ private:
 
     bool accessToCanvas = true;
     QQuickItem* canvasRectTransform = nullptr;
-    PanelSizeState initialState = PanelSizeState::HalfOpen;
     bool initializeWithAnimation = false;
     double initialAnimationDuration = 0.25;
     PanelSizeState terminateState = PanelSizeState::HalfOpen;
