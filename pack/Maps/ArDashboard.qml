@@ -3,6 +3,7 @@ import ModelScene
 
 // The controls in front of the driver.
 ArMap {
+    Spot { content: "instrument-cluster"; position: Qt.vector3d(-0.37, 0.97, -0.41); sticky: true; side: LabelDirection.Top }
     Spot { content: "touchscreen"; position: Qt.vector3d(0, 0.975, -0.41); sticky: true; side: LabelDirection.Left }
     Spot { content: "hazard-button"; position: Qt.vector3d(0, 0.835, -0.405); sticky: true; side: LabelDirection.Left }
     Spot { content: "climate"; position: Qt.vector3d(0, 0.735, -0.385); sticky: true; side: LabelDirection.Left }

@@ -18,6 +18,7 @@ namespace {
 
 const QString Warning = "detection-warning";
 const QString Battery = "باتری";
+const QString Cluster = "صفحه‌ی کیلومتر";
 const QVector3D BatteryPoint(-0.43f, 0.815f, -1.45f);
 
 /// Shows whatever the test says, and keeps what it is told.
@@ -68,7 +69,7 @@ Tracking::Pose Looking(QVector3D eye, QVector3D at)
 }
 
 const std::pair EngineBay(QString("engine"), Looking({0.1f, 2, -3}, {-0.2f, 0.8f, -1.5f}));
-const std::pair Dashboard(QString("dashboard"), Looking({0, 1.2f, 0.45f}, {0, 0.85f, -0.4f}));
+const std::pair Dashboard(QString("dashboard"), Looking({0, 1.2f, 0.45f}, {-0.3f, 0.85f, -0.4f}));
 
 /// The shipped scenes in front of a scripted camera.
 class ArMode : public Journey {
@@ -101,15 +102,21 @@ protected:
         WaitForPage(page);
     }
 
+    /// Labels may still be gliding to their places, so a tap can miss.
+    void OpenHotspot(const QString& title, PageName page)
+    {
+        WaitFor("the page of " + title, [&] {
+            if (OpenPage() == PageName::ArMain && IsShown(title))
+                Tap(title);
+            return OpenPage() == page;
+        });
+        WaitFrames(3);
+    }
+
     void OpenBattery()
     {
         Show({EngineBay});
-        WaitFor("the battery's page", [&] {
-            if (OpenPage() == PageName::ArMain && IsShown(Battery))
-                Tap(Battery);
-            return OpenPage() == PageName::ArContent;
-        });
-        WaitFrames(3);
+        OpenHotspot(Battery, PageName::ArContent);
     }
 
     QList<ModelScene::Hotspot*> Hotspots() const
@@ -221,6 +228,16 @@ TEST_F(ArMode, ATargetFoundAgainLeavesTheReaderOnTheContentPage)
     EXPECT_FALSE(IsShown(Warning));
     Back();
     WaitForPage(PageName::MainMenu);
+}
+
+TEST_F(ArMode, TheDashboardDisplayOpensWithoutLeavingTheScene)
+{
+    Show({Dashboard});
+    OpenHotspot(Cluster, PageName::DashboardDisplay);
+    EXPECT_EQ(engine->camera.state, Device::ICameraDevice::State::Running);
+    Back();
+    WaitForPage(PageName::ArMain);
+    Find(Cluster);
 }
 
 TEST_F(ArMode, LeavingReleasesCameraAndTargetsButTheTorchStaysChosenUntilTheEnd)
