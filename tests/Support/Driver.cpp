@@ -61,7 +61,8 @@ void Driver::Launch(const std::function<void(Engine::Container&)>& replaceFacili
     if (replaceFacilities)
         replaceFacilities(_application->DeviceScope());
     _application->Start();
-    _application->Loop().Run();
+    if (!isSteppedByHand)
+        _application->Loop().Run();
     // No window manager is there to give the window the keyboard.
     WaitFor("the window", [this] { return Window().isExposed(); });
     Window().requestActivate();
@@ -110,7 +111,10 @@ void Driver::WaitFor(const QString& what, const std::function<bool()>& condition
             Screenshot("timed-out");
             throw Engine::Error("Timed out waiting for " + what);
         }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (isSteppedByHand)
+            StepByHand();
+        else
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -211,6 +215,17 @@ QImage Driver::Screenshot(const QString& name)
     const QImage picture = Grab();
     picture.save(screens.filePath(name + ".png"));
     return picture;
+}
+
+void Driver::StepByHand()
+{
+    QCoreApplication::processEvents();
+    // Compiling a scene and opening the camera take real time, and their limits are counted in frame time.
+    const bool isLoading =
+        !OpenPage() || Resolve<Device::IArEngine>()->CurrentState() == Device::IArEngine::State::Initializing;
+    if (isLoading)
+        QTest::qSleep(1);
+    _application->Loop().Step(isLoading ? 0.001 : 0.05);
 }
 
 Engine::Container& Driver::TopScope() const

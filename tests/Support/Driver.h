@@ -77,7 +77,11 @@ public:
     /// For the next launch. The data folder is a fresh one.
     App::Options options;
 
+    /// For the next launch: frames follow each other without a pause, and each counts as a twentieth of a second.
+    bool isSteppedByHand = false;
+
 private:
+    void StepByHand();
     Engine::Container& TopScope() const;
 
     QTemporaryDir _data;

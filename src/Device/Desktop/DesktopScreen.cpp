@@ -44,7 +44,7 @@ bool DesktopScreen::event(QEvent* event)
     if (!key || key->keyCombination() != (Qt::CTRL | Qt::Key_R))
         return QQuickWindow::event(event);
 
-    _isHeldSideways = !IsWide();
+    _isHeldSideways = !(_isLocked ? _isHeldSideways : IsWide());
     if (!_isLocked)
         Turn(_isHeldSideways);
     return true;
