@@ -8,6 +8,7 @@
 #include "Device/Desktop/DesktopProcess.h"
 #include "Device/Desktop/DesktopSettings.h"
 #include "Device/Desktop/DesktopSpeech.h"
+#include "Engine/Assets/PackCheck.h"
 #include "Shell/ShellEnums.h"
 
 #include <QQmlExtensionPlugin>
@@ -61,6 +62,7 @@ void Application::Start()
 {
     _scenes.LoadNow(int(SceneName::Init));
     _screen->show();
+    _loop.StartWorker([this] { Engine::CheckPack(_assets); });
 }
 
 void Application::RegisterFacilities(const Options& options)

@@ -47,6 +47,7 @@ void PrintTo(const Kind& kind, std::ostream* stream)
 }
 
 const Kind Kinds[] = {
+    {"Checksums", "checksums.txt", Taps({})},
     {"Category", "Categories/manual.json", Taps({"manualTab"})},
     {"Holder", "Holders/headlights.json", Visits(PageName::SimulationMain)},
     {"Item", "Items/tread-depth.json", Opens("tyres")},
@@ -120,8 +121,31 @@ TEST_P(BadPackFile, IsNamedAndTheAppGoesOn)
         LaunchToMenu();
         GetParam().use(*this);
         Wait(1);
-        EXPECT_FALSE(log.Errors().filter(name).isEmpty()) << "damage " << int(damage);
+        WaitFor("an error line that names " + name, [&] { return !log.Errors().filter(name).isEmpty(); });
         Testing::Tour(*this).ReturnToMenu();
+    }
+}
+
+TEST_F(Journey, BadSettingsFile)
+{
+    LaunchToMenu();
+    Testing::Tour(*this).GoTo(PageName::ManualBookContent);
+    Tap("bookmark");
+    const QString path = options.desktop.dataFolder + "/settings.ini";
+    const QByteArray content = Read(path);
+
+    for (const Damage damage : {Damage::Truncated, Damage::Garbled, Damage::Missing}) {
+        SCOPED_TRACE(int(damage));
+        Quit();
+        Spoil(path, content, damage);
+        LaunchToMenu();
+        // Without the file, it is simply a first run.
+        EXPECT_EQ(log.Take("settings.ini"), damage != Damage::Missing);
+        log.Take("Error loading bookmarks: ");
+
+        Testing::Tour(*this).GoTo(PageName::ManualBookContent);
+        Tap("bookmark");
+        EXPECT_THAT(Read(path).toStdString(), testing::HasSubstr("seat-belts"));
     }
 }
 

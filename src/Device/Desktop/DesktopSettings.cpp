@@ -9,6 +9,19 @@
 #include <filesystem>
 
 namespace Device {
+namespace {
+
+/// How many lines a file has; none when it cannot be read or breaks off in the middle of one.
+std::optional<qsizetype> WholeLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    return content.endsWith('\n') ? std::optional(content.count('\n')) : std::nullopt;
+}
+
+} // namespace
 
 DesktopSettings::DesktopSettings(const QString& folder) : _path(QDir(folder).absoluteFilePath("settings.ini"))
 {
@@ -18,7 +31,7 @@ DesktopSettings::DesktopSettings(const QString& folder) : _path(QDir(folder).abs
     const QSettings stored(_path, QSettings::IniFormat);
     for (const QString& key : stored.allKeys())
         _values[key] = stored.value(key).toString();
-    if (stored.status() != QSettings::NoError || QFileInfo(_path).isDir())
+    if (stored.status() != QSettings::NoError || (QFile::exists(_path) && !WholeLines(_path)))
         Engine::Log::Error(QString("Cannot read all of the settings in '%1'.").arg(_path));
 }
 
@@ -36,13 +49,11 @@ void DesktopSettings::Save()
 
     // Qt 6.4 reports success when its last write to a full disk fails. A whole file has a heading and a line for each
     // key.
-    QFile written(draftPath);
-    if (draft.status() != QSettings::NoError || !written.open(QIODevice::ReadOnly) ||
-        written.readAll().count('\n') <= _values.size()) {
-        written.remove();
+    if (draft.status() != QSettings::NoError || WholeLines(draftPath) <= _values.size()) {
+        QFile::remove(draftPath);
         throw Engine::Error(QString("Cannot write '%1'.").arg(_path));
     }
-    std::filesystem::rename(written.filesystemFileName(), QFile(_path).filesystemFileName());
+    std::filesystem::rename(QFile(draftPath).filesystemFileName(), QFile(_path).filesystemFileName());
 }
 
 } // namespace Device
