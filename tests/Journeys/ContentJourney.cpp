@@ -201,6 +201,8 @@ TEST_F(Journey, BrokenContent)
         QFile::resize(pack.filePath(file), 20);
     options.pack = pack.path();
     LaunchToMenu();
+    WaitFor("the check of the pack", [&] { return log.Count("is damaged") == 2; });
+    log.Take("is damaged");
 
     const auto expectOneLine = [&](const QString& name) {
         WaitFor("a line about " + name, [&] { return log.Count(name) > 0; });
