@@ -85,7 +85,8 @@ private:
 
     void Type()
     {
-        const char* words[] = {"ترمز ", "روغن ", "چراغ هشدار", "باتری", "لاستیک ", "\"", "(", "* ", "AND ", "\\", "<b>", " "};
+        const char* words[] = {"ترمز ", "روغن ", "چراغ هشدار", "باتری", "لاستیک ", "\"",
+                               "(",     "* ",    "AND ",       "\\",    "<b>",     " "};
         _app.Type(words[Below(std::size(words))]);
         if (Below(3) == 0)
             _app.Press(Below(2) ? Qt::Key_Return : Qt::Key_Backspace);

@@ -1,18 +1,15 @@
-#include "Device/Ar/IArEngine.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/World/WorldCamera.h"
 #include "ModelScene/Hotspots/Hotspot.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "Shell/Camera/CameraHub.h"
 #include "Support/Journey.h"
-
-#include <QFileInfo>
-
-#include <set>
+#include "Support/ScriptedArEngine.h"
 
 using Shell::PageName;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::ScriptedArEngine;
 
 namespace {
 
@@ -20,46 +17,6 @@ const QString Warning = "detection-warning";
 const QString Battery = "باتری";
 const QString Cluster = "صفحه‌ی کیلومتر";
 const QVector3D BatteryPoint(-0.43f, 0.815f, -1.45f);
-
-/// Shows whatever the test says, and keeps what it is told.
-struct ScriptedArEngine : Device::IArEngine {
-    struct Camera : Device::ICameraDevice {
-        State CurrentState() const override { return state; }
-        bool HasTorch() const override { return true; }
-        void SetTorch(bool isOn) override { torch.push_back(isOn); }
-
-        State state = State::Off;
-        std::vector<bool> torch;
-    };
-
-    State CurrentState() const override { return State::Initialized; }
-    void Initialize() override {}
-    Device::ICameraDevice& CameraDevice() override { return camera; }
-    void StartCamera() override { camera.state = Camera::State::Running; }
-    void StopCamera() override { camera.state = Camera::State::Off; }
-    void RemoveTarget(int target) override { targets.remove(target); }
-    std::optional<Device::ArFrame> TakeFrame() override { return std::exchange(frame, {}); }
-
-    int AddTarget(const QString& path) override
-    {
-        targets[++lastTarget] = QFileInfo(path).baseName();
-        return lastTarget;
-    }
-
-    void SetTargetActive(int target, bool isActive) override
-    {
-        if (isActive)
-            active.insert(targets[target]);
-        else
-            active.erase(targets[target]);
-    }
-
-    Camera camera;
-    QMap<int, QString> targets;
-    std::set<QString> active;
-    std::optional<Device::ArFrame> frame;
-    int lastTarget = 0;
-};
 
 Tracking::Pose Looking(QVector3D eye, QVector3D at)
 {

@@ -4,6 +4,7 @@
 #include "Shell/Orientation/SafeAreaController.h"
 #include "Shell/Splash/SplashScreenHandler.h"
 #include "Support/SceneTest.h"
+#include "Support/ScriptedArEngine.h"
 #include "Support/ScriptedPlayback.h"
 
 using namespace Shell;
@@ -49,20 +50,6 @@ private:
         if (event == failsAt)
             throw Engine::Error("page failure");
     }
-};
-
-struct ScriptedArEngine : Device::IArEngine {
-    State CurrentState() const override { return state; }
-    void Initialize() override { state = State::Initializing; }
-    MOCK_METHOD(Device::ICameraDevice&, CameraDevice, (), (override));
-    MOCK_METHOD(void, StartCamera, (), (override));
-    MOCK_METHOD(void, StopCamera, (), (override));
-    MOCK_METHOD(int, AddTarget, (const QString&), (override));
-    MOCK_METHOD(void, RemoveTarget, (int), (override));
-    MOCK_METHOD(void, SetTargetActive, (int, bool), (override));
-    MOCK_METHOD(std::optional<Device::ArFrame>, TakeFrame, (), (override));
-
-    State state = State::Off;
 };
 
 struct ScriptedProcess : Device::IProcess {
@@ -125,6 +112,7 @@ struct Pages : Scenes {
     {
         qmlRegisterType<TracedPage>("Shell", 1, 0, "TracedPage");
         TracedPage::failsAt.clear();
+        arEngine->state = Device::IArEngine::State::Off;
         scope->RegisterInstance<Device::IArEngine>(arEngine);
         scope->RegisterInstance<Device::IPermissions>(permissions);
         scope->Register<CameraPermissionController>(Engine::ServiceLifetime::Singleton);
@@ -170,7 +158,7 @@ struct Pages : Scenes {
 
     bool IsShown(const QString& overlay) const { return Named<Engine::UiObject>(overlay).IsActive(); }
 
-    std::shared_ptr<ScriptedArEngine> arEngine = std::make_shared<ScriptedArEngine>();
+    std::shared_ptr<Testing::ScriptedArEngine> arEngine = std::make_shared<Testing::ScriptedArEngine>();
     std::shared_ptr<Device::DesktopPermissions> permissions =
         std::make_shared<Device::DesktopPermissions>(pack.path(), qml, QUrl());
     PageHandler* pages;

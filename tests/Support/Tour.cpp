@@ -16,8 +16,18 @@ constexpr int MostBackSteps = 200;
 QList<PageName> Tour::Pages()
 {
     using enum PageName;
-    return {MainMenu,          Search,           Bookmark,           ManualBookMain,   ManualBookContent, SimulationMain,
-            SimulationContent, SimulationSearch, HotspotDetailPanel, DashboardDisplay, ArMain,            ArContent};
+    return {MainMenu,
+            Search,
+            Bookmark,
+            ManualBookMain,
+            ManualBookContent,
+            SimulationMain,
+            SimulationContent,
+            SimulationSearch,
+            HotspotDetailPanel,
+            DashboardDisplay,
+            ArMain,
+            ArContent};
 }
 
 void Tour::GoTo(PageName page)
