@@ -19,3 +19,10 @@ int main(int argc, char** argv)
     const QGuiApplication gui(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+/// Leaks inside the system's libraries, which set themselves up once and are unloaded before the check.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse\n"
+           "leak:libdbus-1\n";
+}

@@ -8,7 +8,8 @@ namespace Device {
 
 class DesktopProcess : public IProcess {
 public:
-    explicit DesktopProcess(QString dataFolder) : _dataFolder(std::move(dataFolder)) {}
+    /// Makes the folder; one that cannot be written to is logged.
+    explicit DesktopProcess(QString dataFolder);
 
     QString DataFolder() const override { return _dataFolder; }
     void Exit(int code) override { QCoreApplication::exit(code); }

@@ -25,9 +25,6 @@ std::optional<qsizetype> WholeLines(const QString& path)
 
 DesktopSettings::DesktopSettings(const QString& folder) : _path(QDir(folder).absoluteFilePath("settings.ini"))
 {
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
-        Engine::Log::Error(QString("Cannot write to the data folder '%1'; nothing will be saved.").arg(folder));
-
     const QSettings stored(_path, QSettings::IniFormat);
     for (const QString& key : stored.allKeys())
         _values[key] = stored.value(key).toString();

@@ -6,8 +6,7 @@
 
 namespace Device {
 
-/// The settings in `settings.ini` of a folder. A folder or file that cannot be used is logged, and the settings then
-/// last for this run.
+/// The settings in `settings.ini` of a folder. A file that cannot be read is logged.
 class DesktopSettings : public ISettings {
 public:
     explicit DesktopSettings(const QString& folder);

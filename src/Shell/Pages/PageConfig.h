@@ -25,6 +25,7 @@ class PageConfig : public QObject {
 public:
     bool SupportsOrientation(bool isLandscape) const;
     bool ShouldInstantiate(bool isLandscape) const;
+    bool SharesTemplate() const { return portraitPageTemplate && portraitPageTemplate == landscapePageTemplate; }
 
     /// Both log an error and give none for an orientation that the page does not have.
     QQmlComponent* GetTemplate(bool isLandscape) const;

@@ -165,6 +165,9 @@ IPageController* PageHandler::GetPageController(const PageConfig& config, bool i
     if (!cached) {
         const Engine::SceneObject* object = GetPageObject(config, isLandscape);
         cached = object ? object->GetComponent<IPageController>() : nullptr;
+        // One template for both orientations makes one page, which stays as it is when the device turns.
+        if (config.SharesTemplate())
+            _pageControllers[{config.pageName, !isLandscape}] = cached;
     }
     return cached;
 }
@@ -175,11 +178,7 @@ Engine::SceneObject* PageHandler::GetPageObject(const PageConfig& config, bool i
         return config.GetObject(isLandscape);
 
     // Not from a pool: that would hand a closed variant of one page to another page with the same template.
-    QQmlComponent* source = config.GetTemplate(isLandscape);
-    Engine::Ref<Engine::SceneObject>& instance = _pageInstances[{config.pageName, source}];
-    if (!instance)
-        instance = &_objectFactory->Create(source, Owner().Object());
-    return instance;
+    return &_objectFactory->Create(config.GetTemplate(isLandscape), Owner().Object());
 }
 
 } // namespace Shell

@@ -76,7 +76,6 @@ private:
 
     std::map<PageName, const PageConfig*> _pageConfigMap;
     std::map<std::pair<PageName, bool>, Engine::Ref<IPageController>> _pageControllers;
-    std::map<std::pair<PageName, QQmlComponent*>, Engine::Ref<Engine::SceneObject>> _pageInstances;
     PageName _currentPageName = PageName::MainMenu;
     Engine::Ref<IPageController> _currentPageController;
     std::shared_ptr<PageData> _currentPageData;
