@@ -24,5 +24,14 @@ int main(int argc, char** argv)
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libpulse\n"
-           "leak:libdbus-1\n";
+           "leak:libdbus-1\n"
+           "leak:libfontconfig\n"
+           "leak:libQt6WebEngineCore\n";
+}
+
+/// The browser engine deletes some of its own objects with the wrong size, and that report cannot be silenced by
+/// library.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
 }
