@@ -1,3 +1,4 @@
+#include "Engine/Scene/Scenes.h"
 #include "Probe.h"
 #include "Support/SceneTest.h"
 
@@ -165,6 +166,17 @@ TEST_F(Lifecycle, ErrorsAreLoggedOnlyWhenNobodyTakesThem)
     Step();
     EXPECT_EQ(log.Count("broken"), 2);
     EXPECT_TRUE(Probe::trace.contains("a.late"));
+}
+
+TEST_F(Lifecycle, AComponentAddedAfterItsObjectsScopeEndedIsInjectedFromAbove)
+{
+    struct Reader : Component {
+        Injected<Assets> pack{this};
+    };
+    auto contentScope = std::make_unique<Container>(scope);
+    SceneObject& page = Instantiate(Template("UiObject {}"), Create("UiObject {}").Object(), *contentScope);
+    contentScope.reset();
+    EXPECT_EQ(page.AddComponent<Reader>()->pack, &assets);
 }
 
 TEST_F(Lifecycle, ASignalDoesNotReachADestroyedListener)

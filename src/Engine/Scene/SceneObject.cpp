@@ -205,8 +205,12 @@ void SceneObject::Add(Component& component)
     component.setParent(_object);
     component._owner = this;
     _components.emplace_back(&component);
-    if (_scope)
-        _scope->Inject(component);
+    // A page made while a content scene was loaded outlives the scope that injected it.
+    const SceneObject* injected = this;
+    while (injected && !injected->_scope)
+        injected = injected->Parent();
+    if (injected)
+        injected->_scope->Inject(component);
     component.Refresh();
 }
 
