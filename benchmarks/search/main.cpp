@@ -1,3 +1,4 @@
+#include "../Timing.h"
 #include "Collection.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Log.h"
@@ -6,7 +7,6 @@
 #include "index/JsonLines.h"
 
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
@@ -51,15 +51,6 @@ void WriteIndex(const Collection& collection, const QString& pack)
                      {Field::Type, "ManualBook"}});
     }
     builder.WriteSearchData(pack.toStdString());
-}
-
-template <class Work>
-double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 /// From 1; 0 when the answer is not among the hits, or the query was rejected.

@@ -1,5 +1,6 @@
 // Opens the 3D simulation of the shipped pack and measures its label layer.
 
+#include "../Timing.h"
 #include "App/Application.h"
 #include "Engine/World/CameraRig.h"
 #include "ModelScene/Hotspots/Hotspot.h"
@@ -10,7 +11,6 @@
 #include "Support/Driver.h"
 #include "Support/LogSpy.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -24,15 +24,6 @@ namespace {
 constexpr double FrameSeconds = 1.0 / 60;
 /// One orbit takes six seconds.
 constexpr int OrbitFrames = 360;
-
-template <class Work>
-double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 double Percentile(std::vector<double> values, int percent)
 {

@@ -12,7 +12,7 @@ WorldObject {
 
     NormalHotspot { id: pinHotspot; view: pinView }
     Hotspot3dView { id: pinView; title: caption; onBecameVisible: EnterRange(); onBecameInvisible: ExitRange() }
-    BoxCollider { layer: "Hotspot"; center: Qt.vector3d(0, -0.08, 0); size: Qt.vector3d(0.2, 0.16, 0.2) }
+    SphereCollider { layer: "Hotspot"; center: Qt.vector3d(0, -0.08, 0); radius: 0.11 }
 
     Model {
         source: "#Cone"

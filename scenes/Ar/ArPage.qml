@@ -36,14 +36,7 @@ UiObject {
         Label { id: words; anchors.centerIn: parent; color: Theme.warning; font.pixelSize: Theme.captionSize }
     }
 
-    Rectangle {
-        width: parent.width
-        height: controls.y + bar.height + 20
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.scrim }
-            GradientStop { position: 1; color: Qt.alpha(Theme.scrim, 0) }
-        }
-    }
+    TopFade { height: controls.y + bar.height + 20 }
     LabelLayer {
         id: labels
 

@@ -40,13 +40,7 @@ ScrollView {
         width: parent.width
         height: 20
 
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: scroll.fadeColor }
-                GradientStop { position: 1; color: Qt.alpha(scroll.fadeColor, 0) }
-            }
-        }
+        TopFade { height: parent.height; tint: scroll.fadeColor }
     }
     ScrollBar {
         id: bar

@@ -39,14 +39,7 @@ UiObject {
         SimulationViewController { id: controller; button: tab.ui }
     }
 
-    Rectangle {
-        width: parent.width
-        height: controls.y + bar.height + 20
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.scrim }
-            GradientStop { position: 1; color: Qt.alpha(Theme.scrim, 0) }
-        }
-    }
+    TopFade { height: controls.y + bar.height + 20 }
     LabelLayer {
         id: labels
 

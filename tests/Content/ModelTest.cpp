@@ -73,7 +73,7 @@ TEST_F(Model, AChaptersAddressHasItsAnchor)
 
 TEST_F(Model, AnItemThatContainsItselfEndsInAnEmptySlot)
 {
-    WritePackFile("Items/ring.json", R"({"kind": "hotspot", "content": {"contentAsset": "ring"}})");
+    WritePackFile("Items/ring.json", R"({"kind": "hotspot", "hotspot": "m.qml", "content": {"contentAsset": "ring"}})");
     const auto ring = assets.Get<ContentDataAsset>("ring");
     EXPECT_FALSE(dynamic_cast<IHotspotContent&>(*ring->item).ContentReference().Content());
     EXPECT_EQ(log.Count("Items/ring.json: the item contains itself"), 1);
@@ -84,6 +84,7 @@ TEST_F(Loading, AHolderThatCannotBeLoadedGivesNoneAndOneLine)
     WriteHolder("cut", "{'title': ");
     WriteHolder("typed", "{'contents': [{}, {'content': {'title': 5}}]}");
     WriteHolder("kind", "{'contents': [{'content': {'kind': 'film'}}]}");
+    WriteHolder("mapless", "{'contents': [{'content': {'kind': 'hotspot'}}]}");
     WritePackFile("outside.json", "{}");
     const std::pair<QString, QString> cases[] = {
         {"gone", "Invalid asset key 'gone': "},
@@ -91,6 +92,7 @@ TEST_F(Loading, AHolderThatCannotBeLoadedGivesNoneAndOneLine)
         {"cut", "Unexpected error loading content with key 'cut': Holders/cut.json: "},
         {"typed", "Holders/typed.json: contents[1].content.title: expected a text"},
         {"kind", "Holders/kind.json: contents[0].content.kind: "},
+        {"mapless", "Holders/mapless.json: contents[0].content.hotspot: "},
     };
     const auto loader = scope->Create<ContentLoader>();
     for (const auto& [key, line] : cases) {

@@ -61,6 +61,7 @@ const Kind Kinds[] = {
     {"Map", "Maps/Outside.qml", Visits(PageName::SimulationMain)},
     {"Timeline", "Timelines/bonnet.json", Opens("bonnet")},
     {"Car", "Car/Car.qml", Visits(PageName::SimulationMain)},
+    {"CarOfAClip", "Car/Car.qml", Opens("bonnet")},
     {"Mesh", "Car/meshes/body.mesh", Visits(PageName::SimulationMain)},
     {"Texture", "Car/textures/body-base.png", Visits(PageName::SimulationMain)},
     {"Shader", "Car/showroom.frag", Visits(PageName::SimulationMain)},

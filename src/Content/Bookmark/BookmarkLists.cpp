@@ -1,5 +1,6 @@
 #include "Content/Bookmark/BookmarkLists.h"
 
+#include "Content/Document/DocumentLabel.h"
 #include "Shell/ObjectCreation/ObjectFactory.h"
 #include "Shell/Pages/PageHandler.h"
 
@@ -9,11 +10,10 @@ void BookmarkItemUi::Initialize(Engine::Ref<IBookmarkController> controller, con
 {
     _controller = std::move(controller);
     _bookmarkData = bookmark;
-    const bool isChapter = bookmark.Type == DocumentType::ManualBook;
     bookmarkToggleButton->SetState(true, false);
     title->SetText(bookmark.Title);
-    subTitle->SetText(isChapter ? "دفترچه\u200cی راهنما" : "شبیه\u200cساز سه\u200cبعدی");
-    contentTypeIcon->SetSource(isChapter ? manualBookIcon : simulationIcon);
+    subTitle->SetText(KindLabelOf(bookmark.Type));
+    contentTypeIcon->SetSource(bookmark.Type == DocumentType::ManualBook ? manualBookIcon : simulationIcon);
 }
 
 void BookmarkItemUi::OnClick()

@@ -83,6 +83,8 @@ HotspotContent::HotspotContent(const Record& record, ItemForm form)
     : ContentData(record, form), _hotspot(ReadReference<HotspotAddressable>(record, "hotspot")),
       _hasContent(record.Flag("hasContent", false))
 {
+    if (!_hotspot)
+        record.Fail("hotspot", "expected the path of a map");
     if (const auto slot = record.Child("content"))
         _content = Content::ContentReference(*slot);
 }

@@ -1,5 +1,6 @@
 #include "Search/Page/SearchResultItemUi.h"
 
+#include "Content/Document/DocumentLabel.h"
 #include "Shell/ShellEnums.h"
 
 namespace Search {
@@ -12,7 +13,7 @@ void SearchResultItemUi::SetData(const SearchModel& model, ClickAction onClick)
     title->SetText(model.Title);
     parentTitle->SetText(model.ParentTitle.trimmed().isEmpty() ? QString() : "(" + model.ParentTitle + ")");
     titlesLayout->CalculateLayout();
-    content->SetText(model.Type == DocumentType::ManualBook ? "دفترچه\u200cی راهنما" : "شبیه\u200cساز سه\u200cبعدی");
+    content->SetText(Content::KindLabelOf(model.Type));
     typeImage->SetSource(IconOf(model.Type));
     _onClick = std::move(onClick);
 }

@@ -6,9 +6,11 @@ namespace Shell {
 
 void CameraHub::SetMainActive(bool isActive)
 {
-    _isMainCameraActive = isActive;
-    mainCamera->SetActive(isActive);
-    uiCamera->SetActive(!isActive);
+    // The UI camera comes with the pack's car, which may have failed to load.
+    _isMainCameraActive = isActive || !uiCamera;
+    mainCamera->SetActive(_isMainCameraActive);
+    if (uiCamera)
+        uiCamera->SetActive(!isActive);
 }
 
 } // namespace Shell

@@ -1,0 +1,15 @@
+import QtQuick
+import Scenes
+
+// A band along the top of its parent that runs from `tint` into nothing.
+Rectangle {
+    id: band
+
+    property color tint: Theme.scrim
+
+    width: parent.width
+    gradient: Gradient {
+        GradientStop { position: 0; color: band.tint }
+        GradientStop { position: 1; color: Qt.alpha(band.tint, 0) }
+    }
+}
