@@ -9,7 +9,7 @@
 #include "Device/Desktop/DesktopSettings.h"
 #include "Device/Desktop/DesktopSpeech.h"
 #include "Engine/Assets/PackCheck.h"
-#include "Shell/ShellEnums.h"
+#include "Shell/SceneHandler/SceneHandler.h"
 
 #include <QQmlExtensionPlugin>
 
@@ -41,6 +41,7 @@ std::vector<Engine::SceneDescription> SceneList()
 void Application::Prepare()
 {
     QCoreApplication::setApplicationName("car-manual");
+    Device::DesktopProcess::Prepare();
     Device::DesktopBrowser::Prepare();
 }
 
@@ -61,6 +62,8 @@ Application::~Application()
 void Application::Start()
 {
     _scenes.LoadNow(int(SceneName::Init));
+    QObject::connect(_scenes.ScopeOf(int(SceneName::Init))->Resolve<Shell::SceneHandler>().get(),
+                     &Shell::SceneHandler::sceneChanged, &Device::DesktopProcess::ReturnFreeMemory);
     _screen->show();
     _loop.StartWorker([this] { Engine::CheckPack(_assets); });
 }

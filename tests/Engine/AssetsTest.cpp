@@ -3,6 +3,8 @@
 #include "Engine/World/WorldObject.h"
 #include "Support/SceneTest.h"
 
+#include <QImage>
+
 using namespace Engine;
 
 using Pack = Testing::SceneTest;

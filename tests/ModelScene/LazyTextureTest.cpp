@@ -3,6 +3,8 @@
 #include "ModelScene/LazyTexture/LazyTextureController.h"
 #include "Support/SceneTest.h"
 
+#include <QImage>
+
 namespace {
 
 using testing::ElementsAre;
@@ -44,7 +46,7 @@ protected:
         std::vector<int> widths;
         for (const char* name : {"_BaseMap", "_BumpMap", "_MetallicGlossMap"}) {
             const auto texture = Engine::TextureSlot::Of(Material(), name).Texture();
-            widths.push_back(texture ? texture->image.width() : 0);
+            widths.push_back(texture ? texture->size.width() : 0);
         }
         return widths;
     }

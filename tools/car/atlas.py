@@ -1,13 +1,16 @@
 """Texture sheets: drawings in millimetres, y upwards, packed side by side and rendered to the three maps."""
 
+import math
 import subprocess
+from itertools import product
 from xml.sax.saxutils import escape
 
 from geometry import polar
 
 GUTTER = 12
 BLANK = 96
-PLACEHOLDER_SIZE = 128
+# A placeholder is this many times smaller than its sheet, whose sides are multiples of that.
+PLACEHOLDER_SHRINK = 16
 
 # Turns the relief, white with dark grooves, into slopes along the sheet's two axes.
 SLOPES = """<filter id="slopes" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">
@@ -23,16 +26,15 @@ SLOPES = """<filter id="slopes" x="0" y="0" width="1" height="1" color-interpola
 class Tile:
     """One drawing of a sheet."""
 
-    def __init__(self, atlas, corner, bounds, density):
-        self._atlas, self._corner, self._bounds, self._scale = atlas, corner, bounds, density / 1000
+    def __init__(self, corner, bounds, density):
+        self._corner, self._bounds, self._scale = corner, bounds, density / 1000
         self.colour, self.relief = [], []
 
     def uv(self, x, y):
-        """The place on the sheet of a point given in metres."""
+        """The place on the sheet, in pixels, of a point given in metres."""
         left, bottom, right, top = self._bounds
         x, y = max(left, min(right, x * 1000)), max(bottom, min(top, y * 1000))
-        return ((self._corner[0] + (x - left) * self._scale) / self._atlas.size,
-                (self._corner[1] + (top - y) * self._scale) / self._atlas.size)
+        return self._corner[0] + (x - left) * self._scale, self._corner[1] + (top - y) * self._scale
 
     def svg(self, layer):
         left, _, _, top = self._bounds
@@ -80,51 +82,63 @@ def _coordinates(points):
 
 
 class Atlas:
-    """A square sheet. Its top-left corner stays white for everything that has no drawing."""
+    """A sheet as tall as its drawings need, since empty pixels cost the app memory too.
 
-    def __init__(self, name, size):
-        self.name, self.size = name, size
-        self.blank = (BLANK / 3 / size,) * 2
+    Its top-left corner stays white for everything that has no drawing.
+    """
+
+    def __init__(self, name, width):
+        self.name, self.width = name, width
+        self.blank = (BLANK / 3,) * 2
         self._tiles = []
-        self._free = [(BLANK, 0, size - BLANK, BLANK), (0, BLANK, size, size - BLANK)]
+        self._taken = [(0, 0, BLANK, BLANK)]
+
+    @property
+    def height(self):
+        return math.ceil(max(bottom for *_, bottom in self._taken) / PLACEHOLDER_SHRINK) * PLACEHOLDER_SHRINK
 
     def tile(self, width, height, density, background, centre=(0, 0)):
         """Room for a drawing of that many millimetres, at `density` pixels a metre."""
         x, y = centre
         corner = self._reserve(*(round(side * density / 1000) + 2 * GUTTER for side in (width, height)))
-        tile = Tile(self, corner, (x - width / 2, y - height / 2, x + width / 2, y + height / 2), density)
+        tile = Tile(corner, (x - width / 2, y - height / 2, x + width / 2, y + height / 2), density)
         bleed = 2000 * GUTTER / density
         tile.rect(x, y, width + bleed, height + bleed, background)
         self._tiles.append(tile)
         return tile
 
     def _reserve(self, width, height):
-        fitting = [room for room in self._free if room[2] >= width and room[3] >= height]
-        if not fitting:
-            raise ValueError(f"The sheet '{self.name}' has no room for {width}x{height} more pixels.")
-        x, y, room_width, room_height = room = min(fitting, key=lambda free: free[2] * free[3])
-        self._free.remove(room)
-        wide = room_width - width > room_height - height
-        self._free += [(x + width, y, room_width - width, room_height if wide else height),
-                       (x, y + height, width if wide else room_width, room_height - height)]
-        return x + GUTTER, y + GUTTER
+        """Takes the highest free place, and of those the leftmost."""
+        def is_free(x, y):
+            return x + width <= self.width and not any(
+                x < right and left < x + width and y < bottom and top < y + height
+                for left, top, right, bottom in self._taken)
+
+        columns, rows = ([0, *sorted(room[side] for room in self._taken)] for side in (2, 3))
+        for y, x in product(rows, columns):
+            if is_free(x, y):
+                self._taken.append((x, y, x + width, y + height))
+                return x + GUTTER, y + GUTTER
+        raise ValueError(f"The sheet '{self.name}' is too narrow for a drawing of {width} pixels.")
 
     def write(self, folder):
         """Renders the base, normal and metallic-gloss maps, and a small placeholder of each."""
-        white = f'<rect width="{self.size}" height="{self.size}" fill="#fff"/>'
+        white = f'<rect width="{self.width}" height="{self.height}" fill="#fff"/>'
         relief = white + "".join(tile.svg("relief") for tile in self._tiles)
         maps = {
-            "base": (white + "".join(tile.svg("colour") for tile in self._tiles), self.size),
-            "normal": (f'{SLOPES}<g filter="url(#slopes)">{relief}</g>', self.size // 2),
-            "gloss": (relief, self.size // 2),
+            "base": (white + "".join(tile.svg("colour") for tile in self._tiles), 1),
+            "normal": (f'{SLOPES}<g filter="url(#slopes)">{relief}</g>', 2),
+            "gloss": (relief, 2),
         }
-        for slot, (drawing, size) in maps.items():
-            render(drawing, self.size, size, folder / f"{self.name}-{slot}.png")
-            render(drawing, self.size, PLACEHOLDER_SIZE, folder / f"{self.name}-{slot}-small.png")
+        size = self.width, self.height
+        for slot, (drawing, shrink) in maps.items():
+            render(drawing, size, 1 / shrink, folder / f"{self.name}-{slot}.png")
+            render(drawing, size, 1 / PLACEHOLDER_SHRINK, folder / f"{self.name}-{slot}-small.png")
 
 
-def render(drawing, units, pixels, path):
-    document = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {units} {units}" stroke-linecap="round" '
+def render(drawing, size, scale, path):
+    width, height = size
+    document = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}" stroke-linecap="round" '
                 f'stroke-linejoin="round" font-family="DejaVu Sans" font-weight="bold" font-size="20">{drawing}</svg>')
-    subprocess.run(["rsvg-convert", "-w", str(pixels), "-h", str(pixels), "-o", path], input=document.encode(),
-                   check=True)
+    subprocess.run(["rsvg-convert", "-w", str(round(width * scale)), "-h", str(round(height * scale)), "-o", path],
+                   input=document.encode(), check=True)

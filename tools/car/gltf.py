@@ -36,7 +36,7 @@ def _primitive(part, buffer, material):
         "attributes": {
             "POSITION": buffer.add([sub(v.position, part.hinge) for v in vertices]),
             "NORMAL": buffer.add([v.normal for v in vertices]),
-            "TEXCOORD_0": buffer.add([v.uv for v in vertices]),
+            "TEXCOORD_0": buffer.add([(v.uv[0] / part.atlas.width, v.uv[1] / part.atlas.height) for v in vertices]),
             # Texture coordinates count downwards in glTF, and importers turn the second one over.
             "TEXCOORD_1": buffer.add([(v.finish.metal, 1 - v.finish.gloss * v.light) for v in vertices]),
             "COLOR_0": buffer.add([(*(c * v.light for c in v.finish.linear_colour()), 1 - v.finish.glow)

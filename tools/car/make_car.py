@@ -27,7 +27,8 @@ MARKER = """<path d="M50 50L38 27A14 14 0 1 1 62 27Z" fill="#35d0ba" stroke="#06
 def main(folder):
     textures = folder / "textures"
     textures.mkdir(parents=True, exist_ok=True)
-    sheets = [Atlas("body", 2048), Atlas("cabin", 2048), Atlas("engine", 2048)]
+    # The widths at which the drawings leave the least room unused.
+    sheets = [Atlas("body", 2048), Atlas("cabin", 1632), Atlas("engine", 1936)]
     shell, wheels = body.build(sheets[0]), wheel.build(sheets[0])
     inside, bay = cabin.build(sheets[1]), engine.build(sheets[2])
     shade.bake([inside, *bay, *(part for part in shell if part.name == "lining")])
@@ -39,8 +40,8 @@ def main(folder):
 
     for sheet in sheets:
         sheet.write(textures)
-    render(GROUND_SHADOW, 100, 256, textures / "shadow.png")
-    render(MARKER, 100, 256, textures / "marker.png")
+    render(GROUND_SHADOW, (100, 100), 2.56, textures / "shadow.png")
+    render(MARKER, (100, 100), 2.56, textures / "marker.png")
     gltf.write(parts, folder / "car.gltf")
     print(f"The car has {triangles} triangles.")
 

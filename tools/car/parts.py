@@ -48,7 +48,7 @@ class Part:
     def _index(self, corner, finish):
         uv = corner[6:] if any(corner[6:]) else self.atlas.blank
         key = (tuple(round(c, 5) for c in corner[:3]), tuple(round(c, 2) for c in corner[3:6]),
-               tuple(round(c, 5) for c in uv), finish)
+               tuple(round(c, 2) for c in uv), finish)
         if key not in self._known:
             self._known[key] = len(self.vertices)
             self.vertices.append(Vertex(key[0], unit(corner[3:6]), uv, finish))

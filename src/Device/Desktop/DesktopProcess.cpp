@@ -4,12 +4,30 @@
 
 #include <QDir>
 
+#include <malloc.h>
+
 namespace Device {
+
+void DesktopProcess::Prepare()
+{
+    // Left alone, the allocator raises this limit to the largest block freed so far, and every thread's heap then keeps
+    // room for textures that are long gone. The tracker's grey pictures stay below it and are recycled.
+    constexpr int OwnMappingBytes = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, 8 * OwnMappingBytes);
+    // Drawing, media and the browser run some seventy threads, and a heap for each would mostly hold gaps.
+    mallopt(M_ARENA_MAX, 2);
+}
 
 DesktopProcess::DesktopProcess(QString dataFolder) : _dataFolder(std::move(dataFolder))
 {
     if (!QDir().mkpath(_dataFolder) || !QFileInfo(_dataFolder).isWritable())
         Engine::Log::Error(QString("Cannot write to the data folder '%1'; nothing will be saved.").arg(_dataFolder));
+}
+
+void DesktopProcess::ReturnFreeMemory()
+{
+    malloc_trim(0);
 }
 
 } // namespace Device

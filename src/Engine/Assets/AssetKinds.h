@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/Assets.h"
 
-#include <QImage>
+#include <QSize>
 
 class QQmlComponent;
 
@@ -20,7 +20,9 @@ struct TextureAsset : Asset {
     static constexpr bool ReadsOnWorker = true;
     static std::shared_ptr<TextureAsset> Read(const Assets& assets, const QString& key);
 
-    QImage image;
+    QSize size;
+    /// RGBA, from the bottom row up. Materials share these bytes.
+    QByteArray pixels;
 };
 
 } // namespace Engine

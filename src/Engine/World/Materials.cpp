@@ -22,14 +22,11 @@ TextureSlot& TextureSlot::Of(const QObject* material, const char* name)
 void TextureSlot::SetTexture(std::shared_ptr<TextureAsset> texture)
 {
     _texture = std::move(texture);
-    QImage image(1, 1, QImage::Format_RGBA8888);
-    if (_texture)
-        image = _texture->image;
-    else
-        image.fill(emptyColor);
+    const char empty[] = {char(emptyColor.red()), char(emptyColor.green()), char(emptyColor.blue()),
+                          char(emptyColor.alpha())};
     setFormat(RGBA8);
-    setSize(image.size());
-    setTextureData(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    setSize(_texture ? _texture->size : QSize(1, 1));
+    setTextureData(_texture ? _texture->pixels : QByteArray(empty, sizeof empty));
 }
 
 void TextureSlot::componentComplete()
