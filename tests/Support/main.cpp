@@ -35,3 +35,11 @@ extern "C" const char* __asan_default_options()
 {
     return "new_delete_type_mismatch=0";
 }
+
+#if __has_feature(address_sanitizer)
+/// Keeps plug-ins and drivers loaded, so that a leak in one is reported with its name and can be told from ours.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
