@@ -93,6 +93,11 @@ TEST(NothingLost, AKillWhileSavingLeavesTheOldListOrTheNew)
     std::mt19937 random(1);
 
     for (int round = 0; round < Kills; ++round) {
+        // Long lists would only make the test slow.
+        if (round % 10 == 0) {
+            QFile::remove(folder.filePath("settings.ini"));
+            saved.bookmarks = saved.searches = 0;
+        }
         const int before = saved.searches;
         const auto start = std::chrono::steady_clock::now();
         const pid_t saver = fork();

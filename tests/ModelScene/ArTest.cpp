@@ -5,6 +5,7 @@
 #include "Shell/Camera/CameraHub.h"
 #include "Support/Journey.h"
 #include "Support/ScriptedArEngine.h"
+#include "Support/Tour.h"
 
 using Shell::PageName;
 using testing::ElementsAre;
@@ -59,15 +60,10 @@ protected:
         WaitForPage(page);
     }
 
-    /// Labels may still be gliding to their places, so a tap can miss.
     void OpenHotspot(const QString& title, PageName page)
     {
-        WaitFor("the page of " + title, [&] {
-            if (OpenPage() == PageName::ArMain && IsShown(title))
-                Tap(title);
-            return OpenPage() == page;
-        });
-        WaitFrames(3);
+        Testing::Tour(*this).OpenHotspot(title);
+        WaitForPage(page);
     }
 
     void OpenBattery()
