@@ -1,5 +1,6 @@
 #include "Device/WebView.h"
 #include "Engine/Ui/TextField.h"
+#include "Search/Chatbot/ChatbotTabController.h"
 #include "Support/Journey.h"
 
 #include <QQuickWindow>
@@ -187,6 +188,14 @@ TEST_F(Journey, Chatbot)
     EXPECT_TRUE(AskPage(*this, lastAnswer).contains("زاپاس"));
     Wait(0.5);
     Screenshot("chatbot");
+
+    // A query handed over while the page is still starting over waits for the new page.
+    auto& tab = *Resolve<Search::ChatbotTabController>();
+    tab.Open();
+    tab.Close();
+    tab.Open();
+    tab.SendQueryToWebView("باتری");
+    WaitUntilPageHas(*this, lastAsked + " == 'باتری' && document.querySelectorAll('.answered').length == 2");
 
     EXPECT_EQ(AskPage(*this, "ANSWERS.filter(entry => Matcher.find(entry.question).answer != entry).length"), "0");
 }

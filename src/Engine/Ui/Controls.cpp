@@ -73,7 +73,8 @@ bool PointerArea::childMouseEventFilter(QQuickItem* child, QEvent* event)
     if (!draggable || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove))
         return false;
 
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // What Qt makes of a touch has the type of a mouse event but not its class.
+    auto* mouse = static_cast<QSinglePointEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress) {
         _pressPosition = _lastPosition = mouse->scenePosition();
         return false;
@@ -82,7 +83,6 @@ bool PointerArea::childMouseEventFilter(QQuickItem* child, QEvent* event)
         return false;
     mouse->setExclusiveGrabber(mouse->point(0), this);
     setKeepMouseGrab(true);
-    mouseMoveEvent(mouse);
     return true;
 }
 

@@ -43,13 +43,14 @@ Engine::Task<> ChatbotTabController::SendQueryToWebView(QString query)
 {
     if (query.isEmpty())
         co_return;
-    co_await Engine::WaitUntil([this] { return _isInitialized && !_isLoading; });
+    co_await Engine::WaitUntil([this] { return _isPageReady; });
     _webview->EvaluateJavaScript("SendMessageToChatbot(" + JavaScriptLiteral(query) + ");");
 }
 
 void ChatbotTabController::Load()
 {
     _isLoading = true;
+    _isPageReady = false;
     if (loadingPanel)
         loadingPanel->SetActive(true);
     const QString path = chatbotAddress.trimmed().isEmpty() ? QString() : chatbotAddress + ".html";
@@ -58,7 +59,7 @@ void ChatbotTabController::Load()
 
 void ChatbotTabController::OnPageFinished()
 {
-    _isInitialized = true;
+    _isInitialized = _isPageReady = true;
     _isLoading = false;
     if (loadingPanel)
         loadingPanel->SetActive(false);
