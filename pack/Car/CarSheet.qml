@@ -24,12 +24,12 @@ Node {
 
     function key(map: string): string { return name && `Car/textures/${name}-${map}.png` }
 
-    component Map: Texture {
+    component Map: TextureSlot {
         generateMipmaps: true
         mipFilter: Texture.Nearest
     }
 
-    Map { id: base; textureData: TextureSlot { source: sheet.key("base-small") } }
-    Map { id: normal; textureData: TextureSlot { source: sheet.key("normal-small"); emptyColor: "#8080ff" } }
-    Map { id: gloss; textureData: TextureSlot { source: sheet.key("gloss-small") } }
+    Map { id: base; image: sheet.key("base-small") }
+    Map { id: normal; image: sheet.key("normal-small"); emptyColor: "#8080ff" }
+    Map { id: gloss; image: sheet.key("gloss-small") }
 }

@@ -56,7 +56,8 @@ void OpenSimulation(Testing::Driver& app)
     app.WaitForPage(PageName::SimulationMain);
     const auto textures = app.Window().contentItem()->findChildren<Engine::TextureSlot*>();
     app.WaitFor("the car's nine full textures", [&] {
-        return std::ranges::count_if(textures, [](auto* slot) { return slot->size().width() >= 512; }) == 9;
+        return std::ranges::count_if(
+                   textures, [](auto* slot) { return slot->Texture() && slot->Texture()->size.width() >= 512; }) == 9;
     });
     app.Wait(1);
 }

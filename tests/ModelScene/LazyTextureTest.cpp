@@ -21,9 +21,9 @@ protected:
     ModelScene::LazyTextureController& Start(const QString& config, bool resetOnDestroy = false)
     {
         Create(QString(R"(WorldObject {
-            Texture { id: base; textureData: TextureSlot { source: "1.png" } }
-            Texture { id: bump; textureData: TextureSlot { source: "1.png" } }
-            Texture { id: gloss; textureData: TextureSlot { source: "1.png" } }
+            TextureSlot { id: base; image: "1.png" }
+            TextureSlot { id: bump; image: "1.png" }
+            TextureSlot { id: gloss; image: "1.png" }
             CustomMaterial {
                 id: paint; objectName: "material"
                 property TextureInput _BaseMap: TextureInput { texture: base }

@@ -21,12 +21,12 @@ std::shared_ptr<TemplateAsset> TemplateAsset::Read(Assets& assets, const QString
 std::shared_ptr<TextureAsset> TextureAsset::Read(const Assets& assets, const QString& key)
 {
     QImageReader reader(assets.PathOf(key));
-    const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888).mirrored();
+    const QImage image = reader.read();
     if (image.isNull())
         throw Error(QString("Cannot read the texture '%1': %2").arg(key, reader.errorString()));
     auto asset = std::make_shared<TextureAsset>();
     asset->size = image.size();
-    asset->pixels = QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    asset->file = assets.Url(key);
     return asset;
 }
 

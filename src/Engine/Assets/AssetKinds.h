@@ -3,6 +3,7 @@
 #include "Engine/Assets/Assets.h"
 
 #include <QSize>
+#include <QUrl>
 
 class QQmlComponent;
 
@@ -15,14 +16,14 @@ struct TemplateAsset : Asset {
     QQmlComponent* source = nullptr;
 };
 
-/// A picture for a material; its key is the path of an image file.
+/// A picture for a material; its key is the path of an image file. Loading only proves that it can be read: the
+/// renderer takes the pixels from the file when it first draws them, so that they are in memory once, or not at all.
 struct TextureAsset : Asset {
     static constexpr bool ReadsOnWorker = true;
     static std::shared_ptr<TextureAsset> Read(const Assets& assets, const QString& key);
 
     QSize size;
-    /// RGBA, from the bottom row up. Materials share these bytes.
-    QByteArray pixels;
+    QUrl file;
 };
 
 } // namespace Engine

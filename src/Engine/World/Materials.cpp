@@ -12,7 +12,7 @@ namespace Engine {
 
 TextureSlot& TextureSlot::Of(const QObject* material, const char* name)
 {
-    const QVariant data = QQmlProperty::read(material, QString("%1.texture.textureData").arg(name));
+    const QVariant data = QQmlProperty::read(material, QString("%1.texture").arg(name));
     auto* slot = qobject_cast<TextureSlot*>(data.value<QObject*>());
     if (!slot)
         throw Error(QString("The material has no texture slot '%1'.").arg(name));
@@ -22,17 +22,19 @@ TextureSlot& TextureSlot::Of(const QObject* material, const char* name)
 void TextureSlot::SetTexture(std::shared_ptr<TextureAsset> texture)
 {
     _texture = std::move(texture);
-    const char empty[] = {char(emptyColor.red()), char(emptyColor.green()), char(emptyColor.blue()),
-                          char(emptyColor.alpha())};
-    setFormat(RGBA8);
-    setSize(_texture ? _texture->size : QSize(1, 1));
-    setTextureData(_texture ? _texture->pixels : QByteArray(empty, sizeof empty));
+    setSource(_texture ? _texture->file : QUrl());
+    setTextureData(_texture ? nullptr : _emptyPixel);
 }
 
 void TextureSlot::componentComplete()
 {
-    QQuick3DTextureData::componentComplete();
-    SetTexture(source.isEmpty() ? _texture : Assets::Of(*this).Find<TextureAsset>(source));
+    QQuick3DTexture::componentComplete();
+    const char rgba[] = {char(emptyColor.red()), char(emptyColor.green()), char(emptyColor.blue()),
+                         char(emptyColor.alpha())};
+    _emptyPixel->setFormat(QQuick3DTextureData::RGBA8);
+    _emptyPixel->setSize({1, 1});
+    _emptyPixel->setTextureData(QByteArray(rgba, sizeof rgba));
+    SetTexture(image.isEmpty() ? _texture : Assets::Of(*this).Find<TextureAsset>(image));
 }
 
 ShaderGlobals& ShaderGlobals::Of(const QObject& object)

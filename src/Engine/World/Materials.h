@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QQuick3DTextureData>
 
+#include <private/qquick3dtexture_p.h>
+
 Q_MOC_INCLUDE(<private / qquick3dmodel_p.h>)
 
 class QQuick3DModel;
@@ -13,13 +15,12 @@ namespace Engine {
 
 struct TextureAsset;
 
-/// A texture's pixels, replaceable at run time: `property TextureInput _BaseMap` whose texture has a `TextureSlot` as
-/// its `textureData` is the material's slot "_BaseMap". It starts with the pack's image `source`, and is one pixel of
-/// `emptyColor` while it holds no texture.
-class TextureSlot : public QQuick3DTextureData {
+/// A texture that is replaceable at run time: `property TextureInput _BaseMap` whose texture is a `TextureSlot` is the
+/// material's slot "_BaseMap". It starts with the pack's `image`, and is one pixel of `emptyColor` while it holds none.
+class TextureSlot : public QQuick3DTexture {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString source MEMBER source)
+    Q_PROPERTY(QString image MEMBER image)
     Q_PROPERTY(QColor emptyColor MEMBER emptyColor)
 
 public:
@@ -33,9 +34,10 @@ protected:
     void componentComplete() override;
 
 private:
-    QString source;
+    QString image;
     QColor emptyColor = Qt::white;
     std::shared_ptr<TextureAsset> _texture;
+    QQuick3DTextureData* _emptyPixel = new QQuick3DTextureData(this);
 };
 
 /// Parameters that any material can bind to by name: `ShaderGlobals.values._CutMargin ?? 0`.
