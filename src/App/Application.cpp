@@ -63,7 +63,10 @@ void Application::Start()
 {
     _scenes.LoadNow(int(SceneName::Init));
     QObject::connect(_scenes.ScopeOf(int(SceneName::Init))->Resolve<Shell::SceneHandler>().get(),
-                     &Shell::SceneHandler::sceneChanged, &Device::DesktopProcess::ReturnFreeMemory);
+                     &Shell::SceneHandler::sceneChanged, _screen.get(), [this] {
+                         _screen->ReleaseOldFrames();
+                         Device::DesktopProcess::ReturnFreeMemory();
+                     });
     _screen->show();
     _loop.StartWorker([this] { Engine::CheckPack(_assets); });
 }

@@ -2,11 +2,39 @@
 
 #include "Engine/Errors.h"
 
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QQuickItem>
+#include <QRunnable>
 
 #include <xcb/xcb.h>
 
 namespace Device {
+namespace {
+
+/// Mesa's software renderer queues passes in slots, and a slot keeps what its last pass used until it is taken again.
+/// A flat page needs only the first, so the others would hold on to the car. A burst of small passes takes them all.
+void CycleSoftwareRendererSlots()
+{
+    constexpr int Passes = 8;
+    constexpr QSize SlowerToClearThanToQueue(768, 768);
+
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    QOpenGLFunctions* gl = context ? context->functions() : nullptr;
+    if (!gl || !QByteArray(reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER))).startsWith("llvmpipe"))
+        return;
+    QOpenGLFramebufferObject target(SlowerToClearThanToQueue);
+    target.bind();
+    gl->glDisable(GL_SCISSOR_TEST);
+    gl->glFinish();
+    for (int pass = 0; pass < Passes; ++pass) {
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        gl->glFlush();
+    }
+    target.release();
+}
+
+} // namespace
 
 void RequireDisplay()
 {
@@ -36,6 +64,11 @@ void DesktopScreen::RequestOrientation(ScreenOrientation orientation)
 {
     _isLocked = IsPortrait(orientation) || IsLandscape(orientation);
     Turn(_isLocked ? IsLandscape(orientation) : _isHeldSideways);
+}
+
+void DesktopScreen::ReleaseOldFrames()
+{
+    scheduleRenderJob(QRunnable::create(&CycleSoftwareRendererSlots), NoStage);
 }
 
 bool DesktopScreen::event(QEvent* event)

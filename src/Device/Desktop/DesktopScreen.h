@@ -19,6 +19,9 @@ public:
     QSizeF Size() const override { return size(); }
     QRectF SafeArea() const override { return {{0, 0}, Size()}; }
 
+    /// Makes the graphics driver let go of the textures and render targets of frames that are long drawn.
+    void ReleaseOldFrames();
+
 protected:
     bool event(QEvent* event) override;
 

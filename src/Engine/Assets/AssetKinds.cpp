@@ -21,11 +21,13 @@ std::shared_ptr<TemplateAsset> TemplateAsset::Read(Assets& assets, const QString
 std::shared_ptr<TextureAsset> TextureAsset::Read(const Assets& assets, const QString& key)
 {
     QImageReader reader(assets.PathOf(key));
-    const QImage image = reader.read();
-    if (image.isNull())
+    const QSize size = reader.size();
+    // Scaled as it is read, so that the whole picture is never in memory.
+    reader.setScaledSize(size.boundedTo({16, 16}));
+    if (reader.read().isNull())
         throw Error(QString("Cannot read the texture '%1': %2").arg(key, reader.errorString()));
     auto asset = std::make_shared<TextureAsset>();
-    asset->size = image.size();
+    asset->size = size;
     asset->file = assets.Url(key);
     return asset;
 }
