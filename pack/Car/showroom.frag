@@ -39,7 +39,7 @@ void MAIN()
     vec3 normal = bumped(normalize(worldNormal));
     vec3 colour = texture(_BaseMap, coordinates.xy).rgb;
     colour *= colour * tint.rgb;
-    vec2 finish = texture(_MetallicGlossMap, coordinates.xy).rg * coordinates.zw;
+    vec2 finish = texture(_MetallicGlossMap, coordinates.xy).r * coordinates.zw;
     float metal = finish.x;
     float gloss = finish.y;
 

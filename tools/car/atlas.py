@@ -6,6 +6,7 @@ from itertools import product
 from xml.sax.saxutils import escape
 
 from geometry import polar
+from grey import make_grey
 
 GUTTER = 12
 BLANK = 96
@@ -134,6 +135,7 @@ class Atlas:
         for slot, (drawing, shrink) in maps.items():
             render(drawing, size, 1 / shrink, folder / f"{self.name}-{slot}.png")
             render(drawing, size, 1 / PLACEHOLDER_SHRINK, folder / f"{self.name}-{slot}-small.png")
+        make_grey(folder / f"{self.name}-gloss.png")
 
 
 def render(drawing, size, scale, path):

@@ -10,11 +10,10 @@ namespace Device {
 
 void DesktopProcess::Prepare()
 {
-    // Left alone, the allocator raises this limit to the largest block freed so far, and every thread's heap then keeps
-    // room for textures that are long gone. The tracker's grey pictures stay below it and are recycled.
-    constexpr int OwnMappingBytes = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
-    mallopt(M_TRIM_THRESHOLD, 8 * OwnMappingBytes);
+    // Left alone, the allocator raises this limit to the largest block freed so far, and the heap then keeps room for
+    // textures and camera pictures that are long gone.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     // Drawing, media and the browser run some seventy threads, and a heap for each would mostly hold gaps.
     mallopt(M_ARENA_MAX, 2);
 }
