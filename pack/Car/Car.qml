@@ -80,7 +80,8 @@ WorldObject {
     CarMaterial { id: highlight; sheet: plainSheet; opacity: 0.45; highlight: 0.8; cuttable: false }
 
     LazyTextureController {
-        textureGroup: TextureGroup { materialConfigs: [bodySheet.config, cabinSheet.config, engineSheet.config] }
+        // Largest first: a sheet is in memory three times while it is uploaded.
+        textureGroup: TextureGroup { materialConfigs: [bodySheet.config, engineSheet.config, cabinSheet.config] }
     }
 
     CarPart { id: body; mesh: "body"; material: paint }
