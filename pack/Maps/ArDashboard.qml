@@ -11,7 +11,6 @@ ArMap {
     Spot { content: "gear-lever"; position: Qt.vector3d(0.01, 0.725, -0.21); sticky: true; side: LabelDirection.Left }
     Spot { content: "parking-brake"; position: Qt.vector3d(-0.05, 0.6, -0.1); sticky: true; side: LabelDirection.Left }
     Spot { content: "glovebox"; position: Qt.vector3d(0.36, 0.73, -0.435); sticky: true }
-    Spot { content: "instrument-cluster"; position: Qt.vector3d(-0.37, 0.97, -0.41); sticky: true; side: LabelDirection.Top }
     Spot { content: "horn-airbag"; position: Qt.vector3d(-0.37, 0.876, -0.178); sticky: true }
     Spot { content: "cruise-control"; position: Qt.vector3d(-0.478, 0.881, -0.198); sticky: true }
     Spot { content: "light-switch"; position: Qt.vector3d(-0.595, 0.916, -0.283); sticky: true }
