@@ -67,7 +67,7 @@ TEST_F(Bookmarking, WhatIsReadableOfTheStoredTextIsKept)
         {R"([null, {"name": "a"}, null, {"NAME": "b", "Type": 2, "Other": 1}])", "ab", 0},
         {"[{", "", 1},
         {R"({"Name": "a"})", "", 1},
-        {R"([{"Name": ["a"]}])", "", 1},
+        {R"([{"Name": ["a"]}, {"Name": "b"}, {"Name": "c", "Type": "two"}])", "b", 2},
     };
     for (const auto& [text, names, errors] : cases) {
         settings->values["BookmarkData"] = text;

@@ -70,6 +70,11 @@ TEST_F(Players, AVideoWaitsThenShowsItsTimeAndSteps)
         EXPECT_EQ(Remaining(), text);
         EXPECT_EQ(Position(), 0.5);
     }
+    // Playback can report a position past the end before it reports the end.
+    Video().length = 10;
+    Video().time = 11.5;
+    Step();
+    EXPECT_EQ(Remaining(), "00:00");
 
     auto& player = Named<VideoPlayerUi>();
     player.Pause();

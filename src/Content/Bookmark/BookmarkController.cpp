@@ -16,10 +16,15 @@ Bookmarks Parse(const QString& text)
     const Json entries = text.trimmed().isEmpty() ? Json() : Json::parse(text.toStdString());
     if (!entries.is_array() && !entries.is_null())
         throw Engine::Error(QString("Expected an array, not %1.").arg(entries.type_name()));
+    // One damaged entry costs only itself, so the others survive the next save.
     Bookmarks bookmarks;
     for (const Json& entry : entries) {
-        if (!entry.is_null())
-            bookmarks.emplace_back(entry);
+        try {
+            if (!entry.is_null())
+                bookmarks.emplace_back(entry);
+        } catch (const std::exception& error) {
+            Engine::Log::Error("Error loading bookmarks: " + Engine::MessageOf(error));
+        }
     }
     return bookmarks;
 }

@@ -26,7 +26,7 @@ public:
     double CurrentTime() const { return Medium().Time(); }
     double TotalTime() const { return Medium().Length(); }
     double NormalizedTime() const { return TotalTime() > 0 ? CurrentTime() / TotalTime() : 0; }
-    double RemainingTime() const { return TotalTime() - CurrentTime(); }
+    double RemainingTime() const { return std::max(0.0, TotalTime() - CurrentTime()); }
     bool IsPlaying() const { return Medium().IsPlaying(); }
 
     void Play(bool isPlay);
