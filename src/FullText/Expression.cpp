@@ -44,49 +44,43 @@ bool OnlyExcludes(std::span<const Expression> parts)
 }
 
 /// Recursive descent over:
-///     alternatives = chain { [OR] chain }
-///     chain        = clause { AND clause }
-///     clause       = [+ | - | NOT] [field ":"] (word | phrase | "(" alternatives ")") ["^" number]
+///     group  = clause { [AND | OR] clause }
+///     clause = [+ | - | NOT] [field ":"] (word | phrase | "(" group ")") ["^" number]
+/// As in the classic syntax, OR is the default and AND makes the clauses on both of its sides required, unless they are
+/// excluded: "fluid oil AND level" needs oil and level, and fluid only ranks.
 class Parser {
 public:
     explicit Parser(std::u32string_view text) : _rest(text) {}
 
     Expression Parse()
     {
-        Expression query = ReadAlternatives(0);
+        Expression query = ReadGroup(0);
         if (!_rest.empty())
             throw QueryError("A closing bracket has no opening one");
         return query;
     }
 
 private:
-    Expression ReadAlternatives(int depth)
+    Expression ReadGroup(int depth)
     {
         Expression group;
         for (SkipSpace(); !_rest.empty() && _rest.front() != U')'; SkipSpace()) {
-            if (!group.parts.empty())
+            const bool isJoined = !group.parts.empty() && TakeAnd();
+            if (!group.parts.empty() && !isJoined)
                 TakeOr();
-            ReadChain(depth, group.parts);
+            group.parts.push_back(ReadClause(depth));
+            if (isJoined) {
+                Require(group.parts.rbegin()[1]);
+                Require(group.parts.back());
+            }
         }
         return group;
     }
 
-    void ReadChain(int depth, std::vector<Expression>& alternatives)
+    static void Require(Expression& clause)
     {
-        std::vector<Expression> chain;
-        do
-            chain.push_back(ReadClause(depth));
-        while (TakeAnd());
-
-        if (chain.size() == 1 || OnlyExcludes(chain)) {
-            std::ranges::move(chain, std::back_inserter(alternatives));
-            return;
-        }
-        for (Expression& clause : chain) {
-            if (clause.presence == Presence::Optional)
-                clause.presence = Presence::Required;
-        }
-        alternatives.push_back({.parts = std::move(chain)});
+        if (clause.presence == Presence::Optional)
+            clause.presence = Presence::Required;
     }
 
     Expression ReadClause(int depth)
@@ -135,7 +129,7 @@ private:
     {
         if (depth > MaxNesting)
             throw QueryError("Brackets are nested too deeply");
-        Expression group = ReadAlternatives(depth);
+        Expression group = ReadGroup(depth);
         if (!Take(U')'))
             throw QueryError("A bracket is not closed");
         if (OnlyExcludes(group.parts))

@@ -60,8 +60,8 @@ TEST(Index, FollowsTheQuerySyntax)
         {"oil - fluid!", {0, 1, 2}},
         {"oil and fluid", {0, 1, 2}},
         {"oil AND level", {0}},
-        {"oil && level || fluid", {0, 2}},
-        {"fluid oil AND level", {0, 2}},
+        {"oil && level || fluid", {0}},
+        {"fluid oil AND level", {0}},
         {"(fluid oil) AND level", {0, 2}},
         {"+level oil -fluid", {0, 3}},
         {"level NOT oil !fluid", {3}},
@@ -90,7 +90,7 @@ TEST(Index, FollowsTheQuerySyntax)
         {R"(\" NEAR\(fluid\) '; DROP TABLE stored; field0\:)", {2}},
         {R"(אב\"גד fluid)", {2}},
         {Repeat("+oil -zzz (aaa AND bbb AND NOT ccc ddd AND (", 4) + "oil" + Repeat("))", 4), {0, 1}},
-        {Repeat("oil -zzz -xxx AND yyy AND NOT (", 8) + "oil" + Repeat(")", 8), {0, 1}},
+        {Repeat("oil -zzz -xxx AND oil AND NOT (", 8) + "oil" + Repeat(")", 8), {0, 1}},
     };
     for (const auto& [query, expected] : cases) {
         Matches matches = index.Find(query, Boosts, 15);
