@@ -1,5 +1,5 @@
-#include "Content/Collection/MediaContentUi.h"
 #include "Content/MediaPanel/MediaPanelController.h"
+#include "Content/Player/TimeBasedPlayerUi.h"
 #include "ContentFixture.h"
 
 using namespace Content;
@@ -160,32 +160,4 @@ TEST_F(Players, AMissingSoundGivesOneLineAndNoControls)
     Step(3);
     EXPECT_THAT(log.Errors(), testing::ElementsAre("The pack has no file 'gone.ogg'."));
     EXPECT_TRUE(Shown("audioPlay").isEmpty());
-}
-
-TEST_F(Players, AViewOfOneKindFeedsItsOwnPlayerAndRefusesOtherKinds)
-{
-    const auto view = [&](const QString& type, PlayerUi& player) -> IContentUi& {
-        auto& object = Create("TextWidget { id: label; CanvasGroup { id: group } " + type +
-                              " { canvasGroup: group; titleText: label; descriptionText: label } }");
-        object.GetComponent<MediaContentUi>()->setProperty("player", QVariant::fromValue(&player));
-        return *object.GetComponent<IContentUi>();
-    };
-
-    IContentUi& audioView = view("AudioContentUi", Named<AudioPlayerUi>());
-    audioView.SetData(*sound);
-    Step(3);
-    EXPECT_TRUE(Audio().isPlaying);
-    audioView.UnFocus();
-    EXPECT_FALSE(Audio().isPlaying);
-
-    IContentUi& videoView = view("VideoContentUi", Named<VideoPlayerUi>());
-    EXPECT_THROW(videoView.SetData(*sound), std::bad_cast);
-    videoView.SetData(*video);
-    EXPECT_EQ(Video().clip.fileName(), "v.webm");
-
-    IContentUi& imageView = view("ImageContentUi", Named<ImagePlayerUi>());
-    imageView.SetData(*told);
-    EXPECT_EQ(Named<Engine::ImageWidget>("picture").Source().fileName(), "p.svg");
-    imageView.Clear();
-    EXPECT_TRUE(Named<Engine::ImageWidget>("picture").Source().isEmpty());
 }

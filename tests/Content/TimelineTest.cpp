@@ -27,8 +27,7 @@ protected:
                 bindingInfos: [
                     AnimationTimelineBindingInfo { trackName: "door"; bindingObject: replaced },
                     AnimationTimelineBindingInfo { trackName: "mismatched"; bindingObject: other },
-                    ObjectTimelineBindingInfo { trackName: "lamp"; bindingObject: lamp },
-                    RenderTimelineBindingInfo { trackName: "model" }
+                    ObjectTimelineBindingInfo { trackName: "lamp"; bindingObject: lamp }
                 ]
             }
             TimelineBindingTable {

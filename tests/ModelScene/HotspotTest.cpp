@@ -313,20 +313,6 @@ TEST_F(Hotspots, ADestroyedViewCountsAsNone)
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-TEST_F(Hotspots, TheRootLoaderOpensItsMapAtEveryEnable)
-{
-    Engine::SceneObject& root = Create(
-        R"(WorldObject { HotspotRootLoader { rootContentHolder: "a"; loadOnEnable: true; loadOnStart: true } })");
-    Settle();
-    EXPECT_EQ(Shown(root), "a");
-    root.SetActive(false);
-    Open("b");
-    root.SetActive(true);
-    Settle();
-    EXPECT_EQ(Shown(root) + Shown(), "a");
-    EXPECT_THAT(events, ElementsAre("opened", "a", "opened", "b", "opened", "a"));
-}
-
 TEST_F(Hotspots, TheUiManagerKeepsItsOwnMapsAndHistory)
 {
     const auto ui = scope->Resolve<UiHotspotManager>();

@@ -41,18 +41,6 @@ class AudioTimelineBindingInfo : public TimelineBindingInfo {
     QML_ELEMENT
 };
 
-/// A signal receiver. Tables may list it, but no track is bound from it.
-class SignalTimelineBindingInfo : public TimelineBindingInfo {
-    Q_OBJECT
-    QML_ELEMENT
-};
-
-/// A render handler. Tables may list it, but no track is bound from it.
-class RenderTimelineBindingInfo : public TimelineBindingInfo {
-    Q_OBJECT
-    QML_ELEMENT
-};
-
 /// The bindings that one model offers to timelines.
 class TimelineBindingTable : public Engine::Component {
     Q_OBJECT
