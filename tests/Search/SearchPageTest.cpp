@@ -292,6 +292,15 @@ TEST_F(SearchPage, AStatusMessageIsNotRecognisedText)
     page.Tap("speechCancel");
     EXPECT_TRUE(page.Shows("searchField"));
     EXPECT_EQ(log.Count("Found "), 0);
+
+    // What the reader types over a status is text.
+    permissions->answer = PermissionAnswer::Denied;
+    page.Tap("searchBySpeech");
+    Wait(1.3);
+    page.SpeechField().SetText("lamp");
+    emit page.SpeechField().submitted(page.SpeechField().Text());
+    Wait(1.3);
+    EXPECT_EQ(page.Bar().Text(), "lamp");
 }
 
 TEST_F(SearchPage, ClosingWhileListeningStopsAndReopensOnAWorkingBar)

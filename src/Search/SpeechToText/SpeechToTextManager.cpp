@@ -22,7 +22,11 @@ void SpeechToTextManager::OnEnabled()
     WhileEnabled(controller, &SpeechToTextController::OnCompleteTextReceived, &SpeechToTextManager::ShowText);
     WhileEnabled(controller, &SpeechToTextController::OnReadyToSpeech,
                  [this] { searchField->Placeholder()->SetText("در حال شنیدن..."); });
-    WhileEnabled(searchField, &Engine::TextField::valueChanged, [this] { emit OnSpeech(Text()); });
+    // A status is set without notification, so a change is the reader's own text, which replaces the status.
+    WhileEnabled(searchField, &Engine::TextField::valueChanged, [this] {
+        SetState(_showsStatus, false);
+        emit OnSpeech(Text());
+    });
     WhileEnabled(searchField, &Engine::TextField::submitted, &SpeechToTextManager::Accept);
     StartRecognition();
 }
