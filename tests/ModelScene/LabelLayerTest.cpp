@@ -190,6 +190,7 @@ TEST_F(LabelLayer, LabelsOnlyPublishedHotspotsThatTheCameraSees)
     Show({{"plain", {100, 200}},
           {"always", {100, 400}, "shouldOcclude: false"},
           {"draft", {250, 300}},
+          {"off", {150, 250}, "enabled: false"},
           {"edge", {0, 300}},
           {"beyond", {180, 700}},
           {"behind", {180, 320}},

@@ -41,7 +41,7 @@ const std::vector<VisibleHotspot>& VisibilityCalculator::GetVisibleHotspots(cons
 
     const QSizeF screen = Engine::Stage::Current().Size();
     for (Hotspot* hotspot : hotspots) {
-        if (!hotspot || !hotspot->IsAlive() || !hotspot->Owner().IsActiveInHierarchy())
+        if (!hotspot || !hotspot->IsAlive() || !hotspot->IsRunning())
             continue;
         const QVector3D position = hotspot->World().scenePosition();
         const QVector3D projected = camera->WorldToScreen(position);
