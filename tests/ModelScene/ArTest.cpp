@@ -3,6 +3,7 @@
 #include "ModelScene/Hotspots/Hotspot.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "Shell/Camera/CameraHub.h"
+#include "Shell/Pages/PageHandler.h"
 #include "Support/Journey.h"
 #include "Support/ScriptedArEngine.h"
 #include "Support/Tour.h"
@@ -191,6 +192,24 @@ TEST_F(ArMode, TheDashboardDisplayOpensWithoutLeavingTheScene)
     Back();
     WaitForPage(PageName::ArMain);
     Find(Cluster);
+}
+
+TEST_F(ArMode, PagesAskedForTogetherOpenInTurnEachWithItsScene)
+{
+    Back();
+    WaitForPage(PageName::MainMenu);
+    const auto pages = Resolve<Shell::PageHandler>();
+    const auto ar = pages->OpenAsync(PageName::ArMain);
+    const auto car = pages->OpenAsync(PageName::SimulationMain);
+    WaitFor("both pages", [&] { return ar.IsDone() && car.IsDone() && OpenPage(); });
+    const PageName last = OpenPage().value();
+    EXPECT_TRUE(last == PageName::ArMain ? IsLoaded(Shell::SceneName::ContentAr) : IsLoaded(Shell::SceneName::Content));
+    EXPECT_EQ(log.Count("Scene transition already in progress."), 0);
+
+    Back();
+    WaitFor("the other page", [&] { return OpenPage() && OpenPage() != last; });
+    EXPECT_TRUE(OpenPage() == PageName::ArMain ? IsLoaded(Shell::SceneName::ContentAr)
+                                                : IsLoaded(Shell::SceneName::Content));
 }
 
 TEST_F(ArMode, LeavingReleasesCameraAndTargetsButTheTorchStaysChosenUntilTheEnd)

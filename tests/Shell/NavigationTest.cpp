@@ -263,15 +263,20 @@ TEST_F(Pages, BackRetracesTheHistoryWithoutData)
     }
 }
 
-TEST_F(Pages, OfOverlappingRequestsTheLastToFinishStaysOpen)
+TEST_F(Pages, OverlappingRequestsTakeTurnsAndEachPageHasItsScenes)
 {
     const auto slow = pages->OpenAsync(PageName::SimulationMain);
+    const auto next = pages->OpenAsync(PageName::Search);
     pages->Open(PageName::Search);
     Finish(slow);
-    EXPECT_EQ(Trace(), "-menu +search -search +car");
+    Finish(next);
+    EXPECT_EQ(Trace(), "-menu +car -car +search");
     EXPECT_FALSE(IsShown("loading"));
+    EXPECT_EQ(log.Count("Scene transition already in progress."), 0);
+
     pages->Back();
-    EXPECT_EQ(Trace(), "-car +menu");
+    EXPECT_EQ(Trace(), "-search +car");
+    EXPECT_EQ(handler->CurrentScene(), SceneName::Content);
 }
 
 TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)

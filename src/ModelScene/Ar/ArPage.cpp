@@ -29,11 +29,16 @@ void ArPageController::Back()
 void ArPageController::OnEnabled()
 {
     WhileEnabled(view, &ArPageUi::backEvent, &ArPageController::Back);
-    _modelTargetDetector->UnFreeze();
-    WhileEnabled(_modelTargetDetector.Find(), &ModelTargetDetector::targetStateChanged,
-                 &ArPageController::OnTargetStateChanged);
     WhileEnabled(dynamicUIManager, &DynamicUIManager::hotspotVisible, &ArPageController::OnHotspotVisible);
-    OnTargetStateChanged(_modelTargetDetector->IsTargetDetected());
+    // A page opens even when its scene could not be loaded, and then it can only be left.
+    ModelTargetDetector* detector = _modelTargetDetector.Find();
+    if (!detector) {
+        view->SetDetectionWarningPanel(true);
+        return;
+    }
+    detector->UnFreeze();
+    WhileEnabled(detector, &ModelTargetDetector::targetStateChanged, &ArPageController::OnTargetStateChanged);
+    OnTargetStateChanged(detector->IsTargetDetected());
 }
 
 void ArPageController::OnDisabled()

@@ -17,6 +17,12 @@ Engine::Task<bool> PageHandler::OpenAsync(PageName pageName, std::shared_ptr<Pag
     const PageConfig* config = TryGetPageConfig(pageName);
     if (!config || IsCurrentPage(pageName) || !co_await CanProceedWithOpening(pageName))
         co_return false;
+    // One change at a time: the scenes refuse a second transition, and its page would open without them.
+    co_await Engine::WaitUntil([this] { return !_isChangingPage; });
+    if (IsCurrentPage(pageName))
+        co_return false;
+    _isChangingPage = true;
+    const Engine::Finally endChange([this] { _isChangingPage = false; });
     co_await TransitionToPage(config, addToHistory);
     UpdateCurrentPageInfo(*config, std::move(data));
     co_return true;

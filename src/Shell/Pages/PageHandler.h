@@ -81,6 +81,7 @@ private:
     std::shared_ptr<PageData> _currentPageData;
     std::vector<PageName> _pageHistory;
     bool _isAwaitingPage = false;
+    bool _isChangingPage = false;
 };
 
 } // namespace Shell
