@@ -209,7 +209,7 @@ TEST_F(ArMode, PagesAskedForTogetherOpenInTurnEachWithItsScene)
     Back();
     WaitFor("the other page", [&] { return OpenPage() && OpenPage() != last; });
     EXPECT_TRUE(OpenPage() == PageName::ArMain ? IsLoaded(Shell::SceneName::ContentAr)
-                                                : IsLoaded(Shell::SceneName::Content));
+                                               : IsLoaded(Shell::SceneName::Content));
 }
 
 TEST_F(ArMode, LeavingReleasesCameraAndTargetsButTheTorchStaysChosenUntilTheEnd)

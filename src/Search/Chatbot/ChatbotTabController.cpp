@@ -27,7 +27,9 @@ void ChatbotTabController::OnCreated()
 void ChatbotTabController::OnDisabled()
 {
     _webview->Hide();
-    _isLoading = false;
+    // A load goes on in a hidden view and reports its end. Starting another meanwhile would let that report mark the
+    // newer page as ready, and a query would reach it before its scripts.
+    _isLoading = _isLoading && _webview->WebView();
     _shouldLoad = false;
 }
 

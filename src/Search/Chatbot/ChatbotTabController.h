@@ -38,7 +38,6 @@ private:
     bool _isInitialized = false;
     bool _isLoading = false;
     bool _shouldLoad = true;
-    /// Hiding the tab clears `_isLoading` while the load goes on, and a query sent then would be lost.
     bool _isPageReady = false;
     std::optional<Content::WebviewController> _webview;
 };

@@ -1,0 +1,46 @@
+#include "Search/Chatbot/ChatbotTabController.h"
+#include "Support/SceneTest.h"
+#include "Support/ScriptedBrowser.h"
+
+namespace {
+
+class ChatbotTab : public Testing::SceneTest {
+protected:
+    ChatbotTab() { scope->RegisterInstance<Device::IBrowser>(browser); }
+
+    int Loads() const { return int(browser->requests.filter("index.html").size()); }
+
+    std::shared_ptr<Testing::ScriptedBrowser> browser = std::make_shared<Testing::ScriptedBrowser>();
+    Engine::SceneObject& panel = Create(R"(UiObject {
+        active: false
+        ChatbotTabController { chatbotAddress: "Chatbot/index"; uiRectTransform: frame }
+        UiObject { id: frame; width: 300; height: 300 }
+    })");
+    Search::ChatbotTabController& tab = Named<Search::ChatbotTabController>();
+};
+
+} // namespace
+
+TEST_F(ChatbotTab, AQueryWaitsForThePageThatIsLoadingAndOnlyOneLoadRunsAtATime)
+{
+    tab.Open();
+    Step(2);
+    browser->finish(200, "");
+    ASSERT_EQ(Loads(), 1);
+
+    // Chosen again while it shows, the tab starts over; hidden meanwhile, it lets that load go on rather than start
+    // another, whose page the first one's end would be taken for.
+    tab.Open();
+    tab.Close();
+    tab.Open();
+    tab.Open();
+    EXPECT_EQ(Loads(), 2);
+    tab.SendQueryToWebView("it's");
+    Step(2);
+    EXPECT_FALSE(browser->requests.last().startsWith("SendMessageToChatbot"));
+
+    browser->finish(200, "");
+    Step(2);
+    EXPECT_EQ(browser->requests.last(), R"(SendMessageToChatbot('it\'s');)");
+    EXPECT_EQ(Loads(), 2);
+}
