@@ -20,13 +20,15 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-/// Leaks inside the system's libraries, which set themselves up once and are unloaded before the check.
+/// Leaks inside the system's libraries, which set themselves up once and are unloaded before the check. Blocks that
+/// glib hands to the media player's streaming threads are reported with no frame beyond glib; nothing of ours calls it.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libpulse\n"
            "leak:libdbus-1\n"
            "leak:libfontconfig\n"
-           "leak:libQt6WebEngineCore\n";
+           "leak:libQt6WebEngineCore\n"
+           "leak:libglib-2.0\n";
 }
 
 /// The browser engine deletes some of its own objects with the wrong size, and that report cannot be silenced by
