@@ -263,6 +263,20 @@ TEST_F(LabelLayer, ALabelGrowsOutOfItsHotspotAndComesToRest)
     EXPECT_EQ(label->AnchoredPosition(), place);
 }
 
+TEST_F(LabelLayer, AMapThatArrivesWhileTheFirstLayoutSettlesIsLaidOutByIt)
+{
+    WriteMap("map", {{"spot", {200, 200}}});
+    manager->Initialize(config);
+    Step();
+    // Its template arrives in the next frame, while the layout settles. The layout looks at the hotspots three frames
+    // after that, and places them in the frame after.
+    hotspots->Open(assets.Get<Content::ContentHolderAsset>("map"), {});
+    Step(4);
+    EXPECT_THAT(Labels().keys(), IsEmpty());
+    Step();
+    EXPECT_THAT(Labels().keys(), ElementsAre("spot"));
+}
+
 TEST_F(LabelLayer, OnlyMoreCollisionsThanTheThresholdPlaceTheLabelsAnew)
 {
     config->collisionThreshold = 1;
