@@ -132,10 +132,17 @@ class Atlas:
             "gloss": (relief, 2),
         }
         size = self.width, self.height
+        # The software renderer compiles a material's shaders for each mix of texture formats and of sides that are or
+        # are not powers of two. With no such side and with placeholders in their sheet's formats, the car's materials
+        # share one compilation, and a texture that replaces its placeholder needs none.
+        for side in (*size, *(side // shrink for side in size for shrink in (2, PLACEHOLDER_SHRINK))):
+            if side & (side - 1) == 0:
+                raise ValueError(f"The sheet '{self.name}' would have a side of {side} pixels, a power of two.")
         for slot, (drawing, shrink) in maps.items():
             render(drawing, size, 1 / shrink, folder / f"{self.name}-{slot}.png")
             render(drawing, size, 1 / PLACEHOLDER_SHRINK, folder / f"{self.name}-{slot}-small.png")
-        make_grey(folder / f"{self.name}-gloss.png")
+        for suffix in ("", "-small"):
+            make_grey(folder / f"{self.name}-gloss{suffix}.png")
 
 
 def render(drawing, size, scale, path):

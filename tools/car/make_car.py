@@ -27,8 +27,8 @@ MARKER = """<path d="M50 50L38 27A14 14 0 1 1 62 27Z" fill="#35d0ba" stroke="#06
 def main(folder):
     textures = folder / "textures"
     textures.mkdir(parents=True, exist_ok=True)
-    # The widths at which the drawings leave the least room unused.
-    sheets = [Atlas("body", 2048), Atlas("cabin", 1632), Atlas("engine", 1936)]
+    # The widths at which the drawings leave the least room unused without a side that is a power of two.
+    sheets = [Atlas("body", 2064), Atlas("cabin", 1632), Atlas("engine", 1936)]
     shell, wheels = body.build(sheets[0]), wheel.build(sheets[0])
     inside, bay = cabin.build(sheets[1]), engine.build(sheets[2])
     shade.bake([inside, *bay, *(part for part in shell if part.name == "lining")])
