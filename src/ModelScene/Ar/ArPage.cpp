@@ -29,16 +29,11 @@ void ArPageController::Back()
 void ArPageController::OnEnabled()
 {
     WhileEnabled(view, &ArPageUi::backEvent, &ArPageController::Back);
+    _modelTargetDetector->UnFreeze();
+    WhileEnabled(_modelTargetDetector.Find(), &ModelTargetDetector::targetStateChanged,
+                 &ArPageController::OnTargetStateChanged);
     WhileEnabled(dynamicUIManager, &DynamicUIManager::hotspotVisible, &ArPageController::OnHotspotVisible);
-    // A page opens even when its scene could not be loaded, and then it can only be left.
-    ModelTargetDetector* detector = _modelTargetDetector.Find();
-    if (!detector) {
-        view->SetDetectionWarningPanel(true);
-        return;
-    }
-    detector->UnFreeze();
-    WhileEnabled(detector, &ModelTargetDetector::targetStateChanged, &ArPageController::OnTargetStateChanged);
-    OnTargetStateChanged(detector->IsTargetDetected());
+    OnTargetStateChanged(_modelTargetDetector->IsTargetDetected());
 }
 
 void ArPageController::OnDisabled()
