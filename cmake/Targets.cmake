@@ -53,6 +53,8 @@ endfunction()
 function(car_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "" "USES")
     car_program(${name} USES ${arg_USES} GTest::gmock)
+    # Names its own functions in a stack that the watchdog prints.
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
     if(arg_DISPLAY)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/on-virtual-screen)
         set(properties PROCESSORS 2 TIMEOUT 600)

@@ -1,5 +1,6 @@
 #include "Device/Desktop/DesktopCamera.h"
 
+#include "Device/Desktop/MediaPipeline.h"
 #include "Engine/Errors.h"
 #include "Engine/Log.h"
 
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -153,14 +153,14 @@ void DesktopCamera::Open(const QCameraDevice& device)
 void DesktopCamera::Play(const QString& path)
 {
     _sourceName = path;
-    auto player = std::make_unique<QMediaPlayer>();
-    QObject::connect(player.get(), &QMediaPlayer::errorOccurred, _sink.get(),
-                     [this](QMediaPlayer::Error, const QString& message) { Fail(message); });
-    player->setVideoSink(_sink.get());
-    player->setLoops(QMediaPlayer::Infinite);
-    player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    player->play();
-    _source = std::move(player);
+    MediaPipeline::Listener listener{
+        .onFrame = [this](const QVideoFrame& frame) { OnFrame(frame); },
+        .onError = [this](const QString& reason) { Fail(reason); },
+    };
+    auto footage = std::make_unique<MediaPipeline>(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()),
+                                                   MediaPipeline::Kind::SilentLoop, std::move(listener));
+    footage->Play();
+    _source = std::move(footage);
 }
 
 void DesktopCamera::ApplyTorch()

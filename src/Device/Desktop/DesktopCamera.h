@@ -46,7 +46,7 @@ private:
     int _silentSeconds = 0;
     QTimer _watchdog;
     std::unique_ptr<QVideoSink> _sink;
-    /// The player or capture session that fills the sink.
+    /// The footage, or the capture session that fills the sink.
     std::unique_ptr<QObject> _source;
     std::unique_ptr<QCamera> _camera;
 };

@@ -1,7 +1,9 @@
 #include "Device/Desktop/DesktopPlayback.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "Device/Desktop/MediaPipeline.h"
+
+#include <QVideoFrame>
+#include <QVideoSink>
 
 namespace Device {
 
@@ -11,86 +13,85 @@ DesktopPlayback::~DesktopPlayback() = default;
 
 void DesktopPlayback::SetClip(const QUrl& clip)
 {
-    _player.reset();
-    _audio.reset();
+    _pipeline.reset();
     _isPlaying = _hasFailed = false;
     _clip = clip;
+    if (QVideoSink* screen = Screen())
+        screen->setVideoFrame({});
     if (!clip.isEmpty())
         Open();
 }
 
 void DesktopPlayback::Play()
 {
-    if (!_player || _hasFailed)
+    if (!_pipeline || _hasFailed)
         return;
     _isPlaying = true;
-    _player->play();
+    _pipeline->Play();
 }
 
 void DesktopPlayback::Pause()
 {
     _isPlaying = false;
-    if (_player && !_hasFailed)
-        _player->pause();
+    if (_pipeline && !_hasFailed)
+        _pipeline->Pause();
 }
 
 void DesktopPlayback::Stop()
 {
-    // Stopping the player itself would blank the picture.
+    // Pausing keeps the picture, where stopping the pipeline would blank it.
     Pause();
     SetTime(0);
 }
 
 double DesktopPlayback::Time() const
 {
+    if (!_pipeline)
+        return 0;
     // GStreamer may report a position just past the end.
-    return _player ? std::clamp(double(_player->position()) / 1000, 0.0, Length()) : 0;
+    const double time = std::max(_pipeline->Time(), 0.0);
+    return Length() > 0 ? std::min(time, Length()) : time;
 }
 
 void DesktopPlayback::SetTime(double seconds)
 {
-    if (_player && !_hasFailed)
-        _player->setPosition(qRound64(seconds * 1000));
+    if (_pipeline && !_hasFailed)
+        _pipeline->Seek(seconds);
 }
 
 double DesktopPlayback::Length() const
 {
-    return _player ? double(std::max(_player->duration(), qint64(0))) / 1000 : 0;
+    return _pipeline ? _pipeline->Length() : 0;
 }
 
 void DesktopPlayback::SetMuted(bool isMuted)
 {
     _isMuted = isMuted;
-    if (_audio)
-        _audio->setMuted(isMuted);
+    if (_pipeline)
+        _pipeline->SetMuted(isMuted);
 }
 
 void DesktopPlayback::Open()
 {
-    _audio = std::make_unique<QAudioOutput>();
-    _audio->setMuted(_isMuted);
-    _player = std::make_unique<QMediaPlayer>();
-    _player->setAudioOutput(_audio.get());
-    _player->setVideoOutput(_videoOutput);
-
-    connect(_player.get(), &QMediaPlayer::durationChanged, this, &IPlayback::lengthChanged);
-
-    // Queued, so that a listener may replace the clip, and dropped with the player when one does.
-    const QPointer player(_player.get());
-    const auto onError = [this, player](QMediaPlayer::Error, const QString& reason) {
-        if (player)
-            Fail(reason);
+    // Everything arrives in an event of its own, so a listener may replace the clip.
+    MediaPipeline::Listener listener{
+        .onFrame =
+            [this](const QVideoFrame& frame) {
+                if (QVideoSink* screen = Screen())
+                    screen->setVideoFrame(frame);
+            },
+        .onLength = [this] { emit lengthChanged(); },
+        .onEnd =
+            [this] {
+                if (std::exchange(_isPlaying, false))
+                    emit ended();
+            },
+        .onError = [this](const QString& reason) { Fail(reason); },
     };
-    const auto onStatus = [this, player](QMediaPlayer::MediaStatus status) {
-        if (player && status == QMediaPlayer::EndOfMedia && std::exchange(_isPlaying, false))
-            emit ended();
-    };
-    connect(player, &QMediaPlayer::errorOccurred, this, onError, Qt::QueuedConnection);
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, onStatus, Qt::QueuedConnection);
-
-    _player->setSource(_clip);
-    // Shows the first picture.
-    _player->pause();
+    const auto kind = Screen() ? MediaPipeline::Kind::Video : MediaPipeline::Kind::Sound;
+    _pipeline = std::make_unique<MediaPipeline>(_clip, kind, std::move(listener));
+    if (_isMuted)
+        _pipeline->SetMuted(true);
 }
 
 void DesktopPlayback::Fail(const QString& reason)
@@ -98,6 +99,11 @@ void DesktopPlayback::Fail(const QString& reason)
     _isPlaying = false;
     if (!std::exchange(_hasFailed, true))
         emit failed(reason);
+}
+
+QVideoSink* DesktopPlayback::Screen() const
+{
+    return _videoOutput ? _videoOutput->property("videoSink").value<QVideoSink*>() : nullptr;
 }
 
 } // namespace Device

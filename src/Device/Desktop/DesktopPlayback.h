@@ -2,13 +2,16 @@
 
 #include "Device/Playback.h"
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <QPointer>
+
+class QVideoSink;
 
 namespace Device {
 
-/// Playback through Qt Multimedia. Each clip has a player of its own, so nothing is set up until there is one, and no
-/// state of an earlier clip, such as its error, lingers.
+class MediaPipeline;
+
+/// Playback through a GStreamer pipeline of its own for each clip, so that nothing is set up until there is one, and
+/// no state of an earlier clip, such as its error, lingers.
 class DesktopPlayback : public IPlayback {
 public:
     DesktopPlayback();
@@ -33,11 +36,11 @@ public:
 private:
     void Open();
     void Fail(const QString& reason);
+    QVideoSink* Screen() const;
 
     QUrl _clip;
     QPointer<QObject> _videoOutput;
-    std::unique_ptr<QAudioOutput> _audio;
-    std::unique_ptr<QMediaPlayer> _player;
+    std::unique_ptr<MediaPipeline> _pipeline;
     bool _isPlaying = false;
     bool _isMuted = false;
     bool _hasFailed = false;

@@ -1,0 +1,361 @@
+#include "Device/Desktop/MediaPipeline.h"
+
+#include <QPointer>
+#include <QVideoFrame>
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace Device {
+namespace {
+
+// The player element's flags, as GStreamer numbers them.
+constexpr guint PlaysVideo = 1 << 0, PlaysAudio = 1 << 1, ShowsSubtitles = 1 << 2;
+
+/// Runs the jobs of every pipeline in the order they were posted. Whatever is still queued at exit runs before the
+/// process ends, so that every pipeline is torn down.
+class MediaThread {
+public:
+    static MediaThread& Instance()
+    {
+        static MediaThread thread;
+        return thread;
+    }
+
+    void Post(std::function<void()> job)
+    {
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+        _wake.notify_one();
+    }
+
+    ~MediaThread()
+    {
+        {
+            const std::lock_guard lock(_mutex);
+            _isClosing = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+
+private:
+    MediaThread() = default;
+
+    void Run()
+    {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return !_jobs.empty() || _isClosing; });
+            if (_jobs.empty())
+                return;
+            const std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    bool _isClosing = false;
+    std::thread _thread{[this] { Run(); }};
+};
+
+/// A copy, so that GStreamer's buffer goes back to it at once.
+QVideoFrame PictureOf(GstSample* sample)
+{
+    GstVideoInfo info;
+    if (!sample || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample)))
+        return {};
+    GstVideoFrame source;
+    if (!gst_video_frame_map(&source, &info, gst_sample_get_buffer(sample), GST_MAP_READ))
+        return {};
+    const int width = GST_VIDEO_INFO_WIDTH(&info), height = GST_VIDEO_INFO_HEIGHT(&info);
+    QVideoFrame picture(QVideoFrameFormat(QSize(width, height), QVideoFrameFormat::Format_YUV420P));
+    if (picture.map(QVideoFrame::WriteOnly)) {
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane ? (height + 1) / 2 : height, bytes = plane ? (width + 1) / 2 : width;
+            const auto* from = static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&source, plane));
+            const int fromStride = GST_VIDEO_FRAME_PLANE_STRIDE(&source, plane);
+            for (int row = 0; row < rows; ++row)
+                std::memcpy(picture.bits(plane) + row * picture.bytesPerLine(plane), from + row * fromStride, bytes);
+        }
+        picture.unmap();
+    } else {
+        picture = {};
+    }
+    gst_video_frame_unmap(&source);
+    return picture;
+}
+
+} // namespace
+
+/// What the media thread, GStreamer's threads and the main thread share.
+struct MediaPipeline::Shared {
+    ~Shared()
+    {
+        if (bus)
+            gst_object_unref(bus);
+        if (playbin)
+            gst_object_unref(playbin);
+    }
+
+    /// Asks the main thread to take the news, once until it has. Call with `mutex` held.
+    void Wake()
+    {
+        if (owner && !std::exchange(isWoken, true))
+            QMetaObject::invokeMethod(owner, [owner = owner] { owner->TakeNews(); }, Qt::QueuedConnection);
+    }
+
+    void Deliver(GstSample* sample)
+    {
+        QVideoFrame picture = PictureOf(sample);
+        if (sample)
+            gst_sample_unref(sample);
+        const std::lock_guard lock(mutex);
+        if (picture.isValid()) {
+            frame = std::move(picture);
+            Wake();
+        }
+    }
+
+    static GstFlowReturn OnSample(GstAppSink* sink, gpointer shared)
+    {
+        static_cast<Shared*>(shared)->Deliver(gst_app_sink_pull_sample(sink));
+        return GST_FLOW_OK;
+    }
+
+    static GstFlowReturn OnPreroll(GstAppSink* sink, gpointer shared)
+    {
+        static_cast<Shared*>(shared)->Deliver(gst_app_sink_pull_preroll(sink));
+        return GST_FLOW_OK;
+    }
+
+    /// Keeps on the bus only what the main thread reads.
+    static GstBusSyncReply OnMessage(GstBus*, GstMessage* message, gpointer data)
+    {
+        switch (GST_MESSAGE_TYPE(message)) {
+        case GST_MESSAGE_ERROR:
+        case GST_MESSAGE_EOS:
+        case GST_MESSAGE_ASYNC_DONE:
+        case GST_MESSAGE_DURATION_CHANGED: {
+            auto& shared = *static_cast<Shared*>(data);
+            const std::lock_guard lock(shared.mutex);
+            shared.Wake();
+            return GST_BUS_PASS;
+        }
+        default:
+            return GST_BUS_DROP;
+        }
+    }
+
+    GstElement* playbin = nullptr;
+    GstBus* bus = nullptr;
+    std::atomic<int> seeksDone = 0;
+    std::atomic<bool> hasSeekFailed = false;
+
+    std::mutex mutex;
+    MediaPipeline* owner = nullptr;
+    bool isWoken = false;
+    std::optional<QVideoFrame> frame;
+};
+
+MediaPipeline::MediaPipeline(const QUrl& clip, Kind kind, Listener listener)
+    : _shared(std::make_shared<Shared>()), _kind(kind), _listener(std::move(listener))
+{
+    static const bool isReady = gst_init_check(nullptr, nullptr, nullptr);
+    _shared->owner = this;
+    GstElement* playbin = isReady ? gst_element_factory_make("playbin", nullptr) : nullptr;
+    if (!playbin) {
+        QMetaObject::invokeMethod(
+            this, [this] { _listener.onError("GStreamer's player element is missing"); }, Qt::QueuedConnection);
+        _hasFailed = true;
+        return;
+    }
+    _shared->playbin = GST_ELEMENT(gst_object_ref_sink(playbin));
+
+    guint flags = 0;
+    g_object_get(playbin, "flags", &flags, nullptr);
+    flags &= ~ShowsSubtitles;
+    if (kind == Kind::Sound)
+        flags &= ~PlaysVideo;
+    if (kind == Kind::SilentLoop)
+        flags &= ~PlaysAudio;
+    g_object_set(playbin, "uri", clip.toEncoded().constData(), "flags", flags, nullptr);
+
+    if (kind != Kind::Sound) {
+        GstElement* sink = gst_element_factory_make("appsink", nullptr);
+        GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", nullptr);
+        // Only the newest picture matters; an old one is dropped rather than holding up the stream.
+        g_object_set(sink, "caps", caps, "max-buffers", 1, "drop", TRUE, "sync", TRUE, nullptr);
+        gst_caps_unref(caps);
+        GstAppSinkCallbacks callbacks{};
+        callbacks.new_preroll = &Shared::OnPreroll;
+        callbacks.new_sample = &Shared::OnSample;
+        gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, _shared.get(), nullptr);
+        g_object_set(playbin, "video-sink", sink, nullptr);
+    }
+
+    _shared->bus = gst_element_get_bus(playbin);
+    gst_bus_set_sync_handler(_shared->bus, &Shared::OnMessage, _shared.get(), nullptr);
+    Post([](Shared& shared) { gst_element_set_state(shared.playbin, GST_STATE_PAUSED); });
+}
+
+MediaPipeline::~MediaPipeline()
+{
+    {
+        const std::lock_guard lock(_shared->mutex);
+        _shared->owner = nullptr;
+    }
+    if (!_shared->playbin)
+        return;
+    MediaThread::Instance().Post([shared = std::move(_shared)] {
+        gst_element_set_state(shared->playbin, GST_STATE_NULL);
+        gst_bus_set_sync_handler(shared->bus, nullptr, nullptr, nullptr);
+    });
+}
+
+void MediaPipeline::Play()
+{
+    if (_hasFailed)
+        return;
+    if (std::exchange(_isAtEnd, false))
+        Seek(0);
+    _wantsPlaying = true;
+    if (_isPrerolled)
+        Post([](Shared& shared) { gst_element_set_state(shared.playbin, GST_STATE_PLAYING); });
+}
+
+void MediaPipeline::Pause()
+{
+    _wantsPlaying = false;
+    if (_isPrerolled && !_hasFailed)
+        Post([](Shared& shared) { gst_element_set_state(shared.playbin, GST_STATE_PAUSED); });
+}
+
+void MediaPipeline::Seek(double seconds)
+{
+    if (_hasFailed)
+        return;
+    _isAtEnd = false;
+    _seekTarget = seconds;
+    if (!_isPrerolled) {
+        _pendingSeek = seconds;
+        return;
+    }
+    ++_seeksPosted;
+    _hasSettled = false;
+    const auto nanoseconds = gint64(std::max(seconds, 0.0) * GST_SECOND);
+    Post([nanoseconds](Shared& shared) {
+        const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+        if (!gst_element_seek_simple(shared.playbin, GST_FORMAT_TIME, flags, nanoseconds))
+            shared.hasSeekFailed = true;
+        ++shared.seeksDone;
+        const std::lock_guard lock(shared.mutex);
+        shared.Wake();
+    });
+}
+
+void MediaPipeline::SetMuted(bool isMuted)
+{
+    if (!_hasFailed)
+        Post([isMuted](Shared& shared) { g_object_set(shared.playbin, "mute", gboolean(isMuted), nullptr); });
+}
+
+double MediaPipeline::Time() const
+{
+    if (_seekTarget)
+        return *_seekTarget;
+    gint64 position = 0;
+    if (!_isPrerolled || !gst_element_query_position(_shared->playbin, GST_FORMAT_TIME, &position))
+        return 0;
+    return double(position) / GST_SECOND;
+}
+
+void MediaPipeline::Post(std::function<void(Shared&)> job)
+{
+    MediaThread::Instance().Post([shared = _shared, job = std::move(job)] { job(*shared); });
+}
+
+void MediaPipeline::TakeNews()
+{
+    std::optional<QVideoFrame> frame;
+    {
+        const std::lock_guard lock(_shared->mutex);
+        _shared->isWoken = false;
+        frame = std::exchange(_shared->frame, {});
+    }
+    const QPointer alive(this);
+    while (GstMessage* message = gst_bus_pop(_shared->bus)) {
+        const std::unique_ptr<GstMessage, decltype(&gst_message_unref)> owned(message, &gst_message_unref);
+        switch (GST_MESSAGE_TYPE(message)) {
+        case GST_MESSAGE_ERROR: {
+            GError* error = nullptr;
+            gst_message_parse_error(message, &error, nullptr);
+            const QString reason = QString::fromUtf8(error ? error->message : "unknown error");
+            g_clear_error(&error);
+            if (!std::exchange(_hasFailed, true) && _listener.onError)
+                _listener.onError(reason);
+            break;
+        }
+        case GST_MESSAGE_EOS:
+            _isAtEnd = true;
+            if (_kind == Kind::SilentLoop)
+                Seek(0);
+            else if (_listener.onEnd)
+                _listener.onEnd();
+            break;
+        case GST_MESSAGE_ASYNC_DONE:
+            _hasSettled = true;
+            if (!_isPrerolled)
+                OnPrerolled();
+            UpdateLength();
+            break;
+        case GST_MESSAGE_DURATION_CHANGED:
+            UpdateLength();
+            break;
+        default:
+            break;
+        }
+        if (!alive)
+            return;
+    }
+    // A seek has taken effect once it has been made and the pipeline has settled since, or once it failed.
+    const bool hasSeekFailed = _shared->hasSeekFailed.exchange(false);
+    if (_isPrerolled && _shared->seeksDone == _seeksPosted && (_hasSettled || hasSeekFailed))
+        _seekTarget.reset();
+    if (frame && _listener.onFrame)
+        _listener.onFrame(*frame);
+}
+
+void MediaPipeline::OnPrerolled()
+{
+    _isPrerolled = true;
+    if (_hasFailed)
+        return;
+    if (const auto seconds = std::exchange(_pendingSeek, {}))
+        Seek(*seconds);
+    if (_wantsPlaying)
+        Play();
+}
+
+void MediaPipeline::UpdateLength()
+{
+    gint64 duration = 0;
+    if (!gst_element_query_duration(_shared->playbin, GST_FORMAT_TIME, &duration) || duration <= 0)
+        return;
+    if (const double length = double(duration) / GST_SECOND;
+        length != std::exchange(_length, length) && _listener.onLength)
+        _listener.onLength();
+}
+
+} // namespace Device

@@ -1,0 +1,99 @@
+#include "Support/Watchdog.h"
+
+#include <QCoreApplication>
+
+#include <cxxabi.h>
+#include <execinfo.h>
+#include <pthread.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <mutex>
+
+namespace Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pthread_t mainThread;
+void* frames[128];
+std::atomic<int> frameCount = 0;
+
+/// Runs on the main thread, wherever it waits, and only takes the addresses: naming them is not safe here.
+void TakeStack(int)
+{
+    frameCount = backtrace(frames, std::size(frames));
+}
+
+/// A line of `backtrace_symbols`, "file(mangled+offset) [address]", with the name demangled.
+std::string Readable(const char* line)
+{
+    std::string text = line;
+    const auto open = text.find('('), plus = text.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1)
+        return text;
+    int status = 0;
+    char* name = abi::__cxa_demangle(text.substr(open + 1, plus - open - 1).c_str(), nullptr, nullptr, &status);
+    if (status == 0)
+        text.replace(open + 1, plus - open - 1, name);
+    std::free(name);
+    return text;
+}
+
+void PrintStack()
+{
+    std::fprintf(stderr, "The main thread's stack:\n");
+    char** lines = backtrace_symbols(frames, frameCount);
+    // The first two are the handler and the signal's return.
+    for (int frame = 2; lines && frame < frameCount; ++frame)
+        std::fprintf(stderr, "  %s\n", Readable(lines[frame]).c_str());
+    std::free(lines);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+Watchdog::Watchdog(std::chrono::seconds patience)
+    : _patience(patience), _lastTurn(Clock::now().time_since_epoch().count())
+{
+    mainThread = pthread_self();
+    // The first call loads what it needs, which a signal handler must not.
+    backtrace(frames, std::size(frames));
+    std::signal(SIGUSR2, &TakeStack);
+
+    _beat.callOnTimeout([this] { _lastTurn = Clock::now().time_since_epoch().count(); });
+    _beat.start(500);
+    _thread = std::jthread([this](std::stop_token stop) { Watch(stop); });
+}
+
+Watchdog::~Watchdog()
+{
+    _thread.request_stop();
+    _thread.join();
+    std::signal(SIGUSR2, SIG_DFL);
+}
+
+void Watchdog::Watch(std::stop_token stop)
+{
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; })) {
+        if (stop.stop_requested())
+            return;
+        const auto stillFor = Clock::now() - Clock::time_point(Clock::duration(_lastTurn.load()));
+        if (stillFor < _patience)
+            continue;
+        std::fprintf(stderr, "The main loop has not turned for %lld s.\n",
+                     (long long)std::chrono::duration_cast<std::chrono::seconds>(stillFor).count());
+        std::fflush(stderr);
+        pthread_kill(mainThread, SIGUSR2);
+        for (int wait = 0; wait < 100 && frameCount == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        PrintStack();
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+} // namespace Testing
