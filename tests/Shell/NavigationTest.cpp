@@ -1,5 +1,6 @@
 #include "Device/Desktop/DesktopPermissions.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/World/WorldObject.h"
 #include "Shell/ObjectCreation/ObjectCreators.h"
 #include "Shell/Orientation/SafeAreaController.h"
 #include "Shell/Splash/SplashScreenHandler.h"
@@ -136,7 +137,9 @@ struct Pages : Scenes {
                          sceneName: Shell.CombinedSceneName.Content },
                 Config { pageName: Shell.PageName.SimulationContent
                          portraitPageTemplate: tall; landscapePageTemplate: wide },
-                Config { pageName: Shell.PageName.ManualBookContent; portraitPageTemplate: tall } ] } })");
+                Config { pageName: Shell.PageName.ManualBookContent; portraitPageTemplate: tall },
+                Config { pageName: Shell.PageName.DashboardDisplay; portraitPageTemplate: tall; landscapePageTemplate: tall }
+            ] } })");
         pages = &Named<PageHandler>();
         scope->RegisterInstance<PageHandler>(pages);
         scope->RegisterEntryPoint<SafeAreaController>();
@@ -302,6 +305,26 @@ TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
     EXPECT_NE(pages->CurrentPage(), tall);
 }
 
+TEST_F(Pages, APageThatStaysOpenThroughATurnIsFittedAnew)
+{
+    const QRectF upright(0, 15, 100, 185), full(0, 0, 100, 200);
+    for (const PageName page : {PageName::DashboardDisplay, PageName::Search}) {
+        Open(page);
+        const Engine::UiObject* root = pages->CurrentPage()->GetRootTransform();
+        const std::pair<ScreenOrientation, QRectF> turns[] = {{ScreenOrientation::Portrait, upright},
+                                                              {ScreenOrientation::LandscapeLeft, full},
+                                                              {ScreenOrientation::Portrait, upright},
+                                                              {ScreenOrientation::PortraitUpsideDown, full},
+                                                              {ScreenOrientation::Portrait, upright}};
+        for (const auto& [orientation, place] : turns) {
+            screen->orientation = orientation;
+            Trace();
+            EXPECT_EQ(root->boundingRect().translated(root->position()), place) << NameOf(page) << int(orientation);
+        }
+        Open(PageName::MainMenu);
+    }
+}
+
 TEST_F(Pages, APageWaitsBehindTheOverlayUntilTheDeviceFits)
 {
     screen->requests.clear();
@@ -380,6 +403,29 @@ TEST_F(Pools, ADeactivatedInstanceIsReusedUnderItsNewParent)
     EXPECT_EQ(&creator->GetObject(row, list.Object()), &first);
     EXPECT_THAT(list.Children(), testing::ElementsAre(&other, &spare, &first));
     EXPECT_TRUE(first.IsActive() && spare.IsActive());
+}
+
+TEST_F(Pools, AnInstanceMovedUnderANewParentStaysWhereItWasInTheWorld)
+{
+    Create(R"(UiObject { width: 360; height: 640
+        UiObject { objectName: "left"; x: 10; y: 20; width: 100; height: 100 }
+        UiObject { objectName: "right"; x: 200; y: 300; width: 50; height: 50 } })");
+    Create(R"(WorldObject { WorldObject { objectName: "near"; position: Qt.vector3d(1, 0, 0) }
+        WorldObject { objectName: "far"; position: Qt.vector3d(5, 2, 0); eulerRotation.y: 90 } })");
+    const auto creator = scope->Resolve<ISceneObjectCreator>();
+    QQmlComponent* row = Template("UiObject { width: 10; height: 10; anchoredPosition: Qt.point(5, -5) }");
+    auto& item = dynamic_cast<Engine::UiObject&>(creator->GetObject(row, &Named<Engine::UiObject>("left"), false));
+    const QPointF corner = item.mapToScene({0, 0});
+    EXPECT_EQ(corner, QPointF(15, 25));
+    creator->GetObject(row, &Named<Engine::UiObject>("right"));
+    EXPECT_EQ(item.mapToScene({0, 0}), corner);
+
+    const auto maps = scope->Resolve<ILimitedSceneObjectCreator>();
+    QQmlComponent* map = Template("WorldObject { position: Qt.vector3d(0, 1, 0) }");
+    auto& node = dynamic_cast<Engine::WorldObject&>(maps->GetObject(map, &Named<Engine::WorldObject>("near")));
+    maps->GetObject(map, &Named<Engine::WorldObject>("far"));
+    EXPECT_EQ(node.parentNode(), &Named<Engine::WorldObject>("far"));
+    EXPECT_LT((node.scenePosition() - QVector3D(1, 1, 0)).length(), 1e-5F);
 }
 
 TEST_F(Pools, TheLimitedOneEvictsItsOldestInstanceUnlessThatIsInUse)

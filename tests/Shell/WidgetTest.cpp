@@ -1,5 +1,6 @@
 #include "Engine/InputActions.h"
 #include "Engine/Ui/ScrollView.h"
+#include "Shell/Aids/GraphicsAnimator.h"
 #include "Shell/Buttons/ToggleButtonUi.h"
 #include "Support/SceneTest.h"
 
@@ -48,6 +49,17 @@ TEST_F(Widgets, AToggleRestylesAlwaysAndSpeaksOnlyOfRealChanges)
 
     Named<Engine::Toggle>("other").SetIsOnWithoutNotify(true);
     EXPECT_EQ(Named<Engine::Graphic>("face").Color(), QColor("blue"));
+}
+
+TEST_F(Widgets, AToggleTellsColoursApartByTheirValuesNotTheirNotation)
+{
+    Create(R"(Toggle { TextWidget { id: caption; color: "gray" } Graphic { id: face; objectName: "face" }
+        ToggleButtonUi { hasColorChange: true; hasTitle: true; title: caption; background: face
+                         activeTitleColor: "red"; inactiveTitleColor: Qt.hsla(0, 1, 0.5, 1)
+                         activeBackgroundColor: "#ff0000"; inactiveBackgroundColor: "#fe0000" } })");
+    Named<ToggleButtonUi>().SetState(false, false);
+    EXPECT_EQ(Named<Engine::TextWidget>().Color(), QColor("gray"));
+    EXPECT_EQ(Named<Engine::Graphic>("face").Color(), QColor("#fe0000"));
 }
 
 TEST_F(Widgets, TheBackKeyPressesTheButtonOfAShownBarOnly)
@@ -131,4 +143,20 @@ TEST_F(Widgets, AListShowsItsBarUntilTwoSecondsAfterTheLastScroll)
     EXPECT_TRUE(bar.opacity() > 0 && bar.opacity() < 1);
     Step(5, 0.1);
     EXPECT_EQ(bar.opacity(), 0);
+}
+
+TEST_F(Widgets, AFadeWithoutDurationIsAStepAndAllAlphasCanBeSetAtOnce)
+{
+    Create(R"(UiObject { Graphic { id: a; objectName: "a" } Graphic { id: b; objectName: "b" }
+        GraphicsAnimator { graphicGroups: [GraphicGroup { graphics: [a]; fadeDuration: 1 },
+                                           GraphicGroup { graphics: [b, null]; startAlpha: 0.3; endAlpha: 0.8 }] } })");
+    Step();
+    for (const auto& [seconds, b] : {std::pair(0.5, 0.3), {1, 0.3}, {0.25, 0.3}, {0.5, 0.8}}) {
+        Step(1, seconds);
+        EXPECT_NEAR(Named<Engine::Graphic>("b").Color().alphaF(), b, 0.01) << seconds;
+    }
+
+    QMetaObject::invokeMethod(&Named<GraphicsAnimator>(), "SetAllGraphicsAlpha", Q_ARG(float, 0.4F));
+    for (const char* name : {"a", "b"})
+        EXPECT_NEAR(Named<Engine::Graphic>(name).Color().alphaF(), 0.4, 0.01) << name;
 }
