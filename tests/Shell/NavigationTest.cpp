@@ -124,6 +124,7 @@ struct Pages : Scenes {
             Page { id: search; name: "search" }
             Page { id: car; name: "car" }
             Page { id: ar; name: "ar" }
+            Page { id: plain; name: "plain" }
             Component { id: tall; Page { name: "tall" } }
             Component { id: wide; Page { name: "wide" } }
             UiObject { id: loading; objectName: "loading"; active: false }
@@ -138,7 +139,9 @@ struct Pages : Scenes {
                 Config { pageName: Shell.PageName.SimulationContent
                          portraitPageTemplate: tall; landscapePageTemplate: wide },
                 Config { pageName: Shell.PageName.ManualBookContent; portraitPageTemplate: tall },
-                Config { pageName: Shell.PageName.DashboardDisplay; portraitPageTemplate: tall; landscapePageTemplate: tall }
+                Config { pageName: Shell.PageName.DashboardDisplay; portraitPageTemplate: tall; landscapePageTemplate: tall },
+                Config { pageName: Shell.PageName.Content; shouldInstantiatePortrait: false; portraitPageTemplate: tall
+                         portraitPageObject: plain; shouldInstantiateLandscape: true; landscapePageObject: plain }
             ] } })");
         pages = &Named<PageHandler>();
         scope->RegisterInstance<PageHandler>(pages);
@@ -214,6 +217,24 @@ TEST_F(Scenes, ALoadThatTimedOutNeverActivates)
     EXPECT_EQ(Loaded(), "Init");
     Finish(handler->ChangeScene(CombinedSceneName::MainMenu));
     EXPECT_EQ(Loaded(), "Init MainMenu");
+}
+
+TEST_F(Scenes, ASceneLoadedWithoutActivationWaitsForIt)
+{
+    Finish(handler->ChangeScene(CombinedSceneName::MainMenu));
+    Finish(handler->ChangeScene(CombinedSceneName::Content, false));
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+    EXPECT_EQ(handler->CurrentScene(), SceneName::Content);
+    for (int round = 0; round < 2; ++round) {
+        Finish(handler->ActiveLoadedScene({}));
+        EXPECT_EQ(Loaded(), "Init MainMenu Content");
+    }
+
+    Create("UiObject { CustomSceneLoader { sceneName: Shell.SceneName.ContentAr; isAdditive: true } }");
+    QMetaObject::invokeMethod(&Named<CustomSceneLoader>(), "LoadScene");
+    Step(3);
+    EXPECT_EQ(Loaded(), "Init MainMenu Content");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Splash, WithoutTheMenuTheAppExits)
@@ -303,6 +324,33 @@ TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
 
     Open(PageName::ManualBookContent);
     EXPECT_NE(pages->CurrentPage(), tall);
+}
+
+TEST_F(Pages, TheInstantiateFlagChoosesBetweenTemplateAndObject)
+{
+    Open(PageName::Content);
+    EXPECT_EQ(Trace(), "-menu +plain");
+    screen->orientation = ScreenOrientation::LandscapeLeft;
+    EXPECT_EQ(Trace(), "-plain") << "a variant to be made from a template that it lacks stays closed";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Pages, WithoutAutoRotationTheScreenIsNotAskedAndACancelledWatchAnswersNoMore)
+{
+    auto& orientation = Named<OrientationController>();
+    QMetaObject::invokeMethod(&orientation, "SetAutoRotate", Q_ARG(bool, false));
+    Open(PageName::Search);
+    screen->requests.clear();
+    Open(PageName::MainMenu);
+    screen->orientation = ScreenOrientation::LandscapeLeft;
+    EXPECT_EQ(Trace(), "-menu +search -search +menu -menu");
+    EXPECT_TRUE(screen->requests.empty());
+
+    log.Take("Orientation check was cancelled.");
+    orientation.CancelOrientationChecking();
+    screen->orientation = ScreenOrientation::Portrait;
+    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(log.Take("Orientation check was cancelled."), 1);
 }
 
 TEST_F(Pages, APageThatStaysOpenThroughATurnIsFittedAnew)

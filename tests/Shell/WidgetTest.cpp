@@ -1,7 +1,9 @@
 #include "Engine/InputActions.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Shell/Aids/GraphicsAnimator.h"
+#include "Shell/Buttons/TabItemController.h"
 #include "Shell/Buttons/ToggleButtonUi.h"
+#include "Shell/MainMenu/MainMenuUi.h"
 #include "Support/SceneTest.h"
 
 #include <QSignalSpy>
@@ -159,4 +161,66 @@ TEST_F(Widgets, AFadeWithoutDurationIsAStepAndAllAlphasCanBeSetAtOnce)
     QMetaObject::invokeMethod(&Named<GraphicsAnimator>(), "SetAllGraphicsAlpha", Q_ARG(float, 0.4F));
     for (const char* name : {"a", "b"})
         EXPECT_NEAR(Named<Engine::Graphic>(name).Color().alphaF(), 0.4, 0.01) << name;
+}
+
+TEST_F(Widgets, ButtonsTakeTheirDataAndATabItemSpeaksOnlyWhileInactive)
+{
+    const QUrl on = WritePackFile("on.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+    const QUrl off = WritePackFile("off.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+    Create(QString(R"(UiObject {
+        Button { TextWidget { id: caption } ImageWidget { id: picture }
+            CurveCornerWithIconButtonUi { id: curve; title: caption; icon: picture }
+            TabItemController { button: curve; activeIcon: "%1"; unactiveIcon: "%2"
+                                activeColor: "orange"; unactiveColor: "gray" } }
+        Button { TextWidget { id: name; objectName: "name" } TextWidget { id: line; objectName: "line" }
+                 ImageWidget { id: mark; objectName: "mark" }
+            ListButtonUi { title: name; subTitle: line; icon: mark } } })")
+               .arg(on.toString(), off.toString()));
+    auto& curve = Named<CurveCornerWithIconButtonUi>();
+    QMetaObject::invokeMethod(&curve, "SetData", Q_ARG(QString, "نقشه"), Q_ARG(QUrl, on));
+    EXPECT_EQ(curve.Text()->Text(), "نقشه");
+    EXPECT_EQ(curve.Image()->Source(), on);
+    QMetaObject::invokeMethod(&Named<ListButtonUi>(), "SetData", Q_ARG(QString, "روغن"), Q_ARG(QString, "موتور"),
+                              Q_ARG(QUrl, off));
+    EXPECT_EQ(Named<Engine::TextWidget>("name").Text() + Named<Engine::TextWidget>("line").Text(), "روغنموتور");
+    EXPECT_EQ(Named<Engine::ImageWidget>("mark").Source(), off);
+
+    auto& item = Named<TabItemController>();
+    const QSignalSpy clicks(&item, &BaseTabItemController::clickEvent);
+    item.Initialize(false);
+    EXPECT_EQ(curve.Text()->Color(), QColor("gray"));
+    EXPECT_EQ(curve.Image()->Source(), off);
+    curve.Click();
+    item.Activate();
+    EXPECT_EQ(curve.Image()->Color(), QColor("orange"));
+    EXPECT_EQ(curve.Image()->Source(), on);
+    curve.Click();
+    EXPECT_EQ(clicks.count(), 1);
+
+    curve.Text()->SetColor("white");
+    item.Activate();
+    EXPECT_EQ(curve.Text()->Color(), QColor("white")) << "an active item is left alone";
+    item.Deactivate();
+    EXPECT_EQ(curve.Text()->Color(), QColor("gray"));
+    EXPECT_FALSE(item.IsActive());
+}
+
+TEST_F(Widgets, TheMenuShowsItsDashboardFromAnyButton)
+{
+    Create(R"(UiObject {
+        UiObject { objectName: "dashboard"; active: false; Panel { id: dashboard } }
+        UiObject { objectName: "manual"; active: false; Panel { id: manual } }
+        ToggleGroup { id: tabs }
+        Toggle { group: tabs; ToggleButtonUi { id: dashboardTab } onValueChanged: isOn => menu.ShowDashboard(isOn) }
+        Toggle { group: tabs; ToggleButtonUi { id: manualTab } onValueChanged: isOn => menu.ShowManualBook(isOn) }
+        MainMenuTabButtonController { id: strip; tabItems: [
+            TabButton { tabName: Shell.MainMenuTabName.Dashboard; tabButton: dashboardTab },
+            TabButton { tabName: Shell.MainMenuTabName.ManualBook; tabButton: manualTab } ] }
+        MainMenuUi { id: menu; dashboardPanel: dashboard; manualBookPanel: manual; tabButtonController: strip }
+        Button { objectName: "home"; onClicked: menu.ShowDashboard() } })");
+    QMetaObject::invokeMethod(&Named<MainMenuUi>(), "ShowManualBook");
+    EXPECT_TRUE(Named<UiObject>("manual").IsActive());
+    emit Named<Engine::Button>("home").clicked();
+    EXPECT_TRUE(Named<UiObject>("dashboard").IsActive());
+    EXPECT_FALSE(Named<UiObject>("manual").IsActive());
 }
