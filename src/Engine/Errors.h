@@ -16,6 +16,7 @@ public:
 class Cancelled : public Error {
 public:
     Cancelled() : Error(QStringLiteral("The operation was cancelled.")) {}
+    explicit Cancelled(const QString& message) : Error(message) {}
 };
 
 inline QString MessageOf(const std::exception& error)

@@ -143,3 +143,38 @@ TEST_F(Sheet, AHandleWithoutStatesDoesNothing)
     EXPECT_EQ(sheet->height(), 1000);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
+
+TEST_F(Sheet, ScenesSetItsStateAndSnapItToAHeight)
+{
+    Make();
+    const auto call = [&](const char* method, auto... arguments) {
+        QMetaObject::invokeMethod(panel, method, arguments...);
+        EXPECT_EQ(sheet->height(), 1000) << method << ": no jump";
+    };
+    const std::tuple<std::function<void()>, PanelSizeState, qreal> requests[] = {
+        {[&] { call("SetFullOpen"); }, FullOpen, 2000},
+        {[&] { call("SetClose"); }, Closed, 50},
+        {[&] { call("SetHalfOpen"); }, HalfOpen, 1000},
+    };
+    for (const auto& [request, state, height] : requests) {
+        panel->SetInitializeSize(HalfOpen);
+        request();
+        EXPECT_EQ(panel->CurrentState(), state) << "at once";
+        Step(20);
+        EXPECT_EQ(sheet->height(), height);
+    }
+
+    call("SetPanelState", Q_ARG(Shell::PanelSizeState, FullOpen), Q_ARG(double, 1.0));
+    Step(1, 0.5);
+    EXPECT_NEAR(sheet->height(), 1500, 1);
+    QMetaObject::invokeMethod(panel, "SnapToSize", Q_ARG(qreal, 700), Q_ARG(double, 0.0));
+    Step(30);
+    EXPECT_EQ(sheet->height(), 700) << "the earlier animation was stopped";
+    EXPECT_EQ(panel->CurrentState(), HalfOpen);
+
+    for (const auto& [height, nearest] : {std::pair(1400.0, 1000.0), {1500, 1000}, {1600, 2000}, {0, 50}}) {
+        qreal found = 0;
+        QMetaObject::invokeMethod(panel, "FindNearestSnapPoint", Q_RETURN_ARG(qreal, found), Q_ARG(qreal, height));
+        EXPECT_EQ(found, nearest) << height;
+    }
+}

@@ -14,7 +14,7 @@ constexpr auto Scene = R"(WorldObject {
         PageInputHandler { inputEvent: channel; isClickEnabled: true; isHoldEnabled: true; isDragEnabled: true; isZoomEnabled: true }
     }
     TouchInputHandler { inputEvent: channel }
-    CameraController { cameraBrain: brain; data: CameraData { inputEvent: channel; zoomSpeed: 500 } }
+    CameraController { cameraBrain: brain; data: CameraData { inputEvent: channel; zoomSpeed: 500; panSpeed: 9 } }
     WorldCamera { CameraBrain { id: brain } }
     WorldObject {
         VirtualCamera {}
@@ -46,6 +46,9 @@ protected:
              [](float distance, QPointF at) { return QString("pinch %1 ").arg(distance) + Text(at); });
         Note(&InputEvent::zoom, [](float, float scale, QPointF) { return QString("zoom %1").arg(scale); });
         Note(&InputEvent::zoomEnd, [] { return QString("unpinch"); });
+        Note(&InputEvent::panStart, [](QPointF at) { return "pan " + Text(at); });
+        Note(&InputEvent::pan, [](QPointF, QPointF delta) { return "panning " + Text(delta); });
+        Note(&InputEvent::panEnd, [] { return QString("unpan"); });
         Step();
     }
 
@@ -130,6 +133,29 @@ TEST_F(Gestures, AFamilyThatIsOffIsSilentButStillShapesTheOthers)
 
     Named<Shell::TouchInputHandler>().SetEnabled(false);
     EXPECT_EQ(Play(everything), "");
+}
+
+TEST_F(Gestures, PansAreSwitchedLikeTheOtherFamiliesButTwoFingersAlwaysPinch)
+{
+    const auto pan = [&] {
+        events.clear();
+        channel->InvokePanStart({1, 2});
+        channel->InvokePan({1, 2}, {3, 4});
+        channel->InvokePanEnd();
+        return events.join("; ");
+    };
+    EXPECT_EQ(pan(), "");
+    Named<Engine::WorldObject>("page").SetActive(false);
+    EXPECT_EQ(pan(), "pan 1,2; panning 3,4; unpan") << "the page that left it off turns it on as it goes";
+
+    channel->isZoomEnabled = true;
+    EXPECT_EQ(Play("A+0 B+100 . A=50 B=150 . A- B-"), "pinch 100 50,0; zoom 1; unpinch");
+
+    const float before = orbit->horizontalAxis.value;
+    QMetaObject::invokeMethod(&Named<Shell::CameraController>(), "PanCamera", Q_ARG(QPointF, QPointF(5, -5)));
+    Step();
+    EXPECT_EQ(log.Take("Panning with delta: (5.00, -5.00)"), 1);
+    EXPECT_EQ(orbit->horizontalAxis.value, before);
 }
 
 TEST_F(Gestures, AFlickRunsOutAndStops)

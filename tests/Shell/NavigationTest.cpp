@@ -1,5 +1,6 @@
 #include "Device/Desktop/DesktopPermissions.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/World/WorldObject.h"
 #include "Shell/ObjectCreation/ObjectCreators.h"
 #include "Shell/Orientation/SafeAreaController.h"
 #include "Shell/Splash/SplashScreenHandler.h"
@@ -123,6 +124,7 @@ struct Pages : Scenes {
             Page { id: search; name: "search" }
             Page { id: car; name: "car" }
             Page { id: ar; name: "ar" }
+            Page { id: plain; name: "plain" }
             Component { id: tall; Page { name: "tall" } }
             Component { id: wide; Page { name: "wide" } }
             UiObject { id: loading; objectName: "loading"; active: false }
@@ -136,7 +138,11 @@ struct Pages : Scenes {
                          sceneName: Shell.CombinedSceneName.Content },
                 Config { pageName: Shell.PageName.SimulationContent
                          portraitPageTemplate: tall; landscapePageTemplate: wide },
-                Config { pageName: Shell.PageName.ManualBookContent; portraitPageTemplate: tall } ] } })");
+                Config { pageName: Shell.PageName.ManualBookContent; portraitPageTemplate: tall },
+                Config { pageName: Shell.PageName.DashboardDisplay; portraitPageTemplate: tall; landscapePageTemplate: tall },
+                Config { pageName: Shell.PageName.Content; shouldInstantiatePortrait: false; portraitPageTemplate: tall
+                         portraitPageObject: plain; shouldInstantiateLandscape: true; landscapePageObject: plain }
+            ] } })");
         pages = &Named<PageHandler>();
         scope->RegisterInstance<PageHandler>(pages);
         scope->RegisterEntryPoint<SafeAreaController>();
@@ -211,6 +217,24 @@ TEST_F(Scenes, ALoadThatTimedOutNeverActivates)
     EXPECT_EQ(Loaded(), "Init");
     Finish(handler->ChangeScene(CombinedSceneName::MainMenu));
     EXPECT_EQ(Loaded(), "Init MainMenu");
+}
+
+TEST_F(Scenes, ASceneLoadedWithoutActivationWaitsForIt)
+{
+    Finish(handler->ChangeScene(CombinedSceneName::MainMenu));
+    Finish(handler->ChangeScene(CombinedSceneName::Content, false));
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+    EXPECT_EQ(handler->CurrentScene(), SceneName::Content);
+    for (int round = 0; round < 2; ++round) {
+        Finish(handler->ActiveLoadedScene({}));
+        EXPECT_EQ(Loaded(), "Init MainMenu Content");
+    }
+
+    Create("UiObject { CustomSceneLoader { sceneName: Shell.SceneName.ContentAr; isAdditive: true } }");
+    QMetaObject::invokeMethod(&Named<CustomSceneLoader>(), "LoadScene");
+    Step(3);
+    EXPECT_EQ(Loaded(), "Init MainMenu Content");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Splash, WithoutTheMenuTheAppExits)
@@ -302,6 +326,53 @@ TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
     EXPECT_NE(pages->CurrentPage(), tall);
 }
 
+TEST_F(Pages, TheInstantiateFlagChoosesBetweenTemplateAndObject)
+{
+    Open(PageName::Content);
+    EXPECT_EQ(Trace(), "-menu +plain");
+    screen->orientation = ScreenOrientation::LandscapeLeft;
+    EXPECT_EQ(Trace(), "-plain") << "a variant to be made from a template that it lacks stays closed";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Pages, WithoutAutoRotationTheScreenIsNotAskedAndACancelledWatchAnswersNoMore)
+{
+    auto& orientation = Named<OrientationController>();
+    QMetaObject::invokeMethod(&orientation, "SetAutoRotate", Q_ARG(bool, false));
+    Open(PageName::Search);
+    screen->requests.clear();
+    Open(PageName::MainMenu);
+    screen->orientation = ScreenOrientation::LandscapeLeft;
+    EXPECT_EQ(Trace(), "-menu +search -search +menu -menu");
+    EXPECT_TRUE(screen->requests.empty());
+
+    log.Take("Orientation check was cancelled.");
+    orientation.CancelOrientationChecking();
+    screen->orientation = ScreenOrientation::Portrait;
+    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(log.Take("Orientation check was cancelled."), 1);
+}
+
+TEST_F(Pages, APageThatStaysOpenThroughATurnIsFittedAnew)
+{
+    const QRectF upright(0, 15, 100, 185), full(0, 0, 100, 200);
+    for (const PageName page : {PageName::DashboardDisplay, PageName::Search}) {
+        Open(page);
+        const Engine::UiObject* root = pages->CurrentPage()->GetRootTransform();
+        const std::pair<ScreenOrientation, QRectF> turns[] = {{ScreenOrientation::Portrait, upright},
+                                                              {ScreenOrientation::LandscapeLeft, full},
+                                                              {ScreenOrientation::Portrait, upright},
+                                                              {ScreenOrientation::PortraitUpsideDown, full},
+                                                              {ScreenOrientation::Portrait, upright}};
+        for (const auto& [orientation, place] : turns) {
+            screen->orientation = orientation;
+            Trace();
+            EXPECT_EQ(root->boundingRect().translated(root->position()), place) << NameOf(page) << int(orientation);
+        }
+        Open(PageName::MainMenu);
+    }
+}
+
 TEST_F(Pages, APageWaitsBehindTheOverlayUntilTheDeviceFits)
 {
     screen->requests.clear();
@@ -380,6 +451,29 @@ TEST_F(Pools, ADeactivatedInstanceIsReusedUnderItsNewParent)
     EXPECT_EQ(&creator->GetObject(row, list.Object()), &first);
     EXPECT_THAT(list.Children(), testing::ElementsAre(&other, &spare, &first));
     EXPECT_TRUE(first.IsActive() && spare.IsActive());
+}
+
+TEST_F(Pools, AnInstanceMovedUnderANewParentStaysWhereItWasInTheWorld)
+{
+    Create(R"(UiObject { width: 360; height: 640
+        UiObject { objectName: "left"; x: 10; y: 20; width: 100; height: 100 }
+        UiObject { objectName: "right"; x: 200; y: 300; width: 50; height: 50 } })");
+    Create(R"(WorldObject { WorldObject { objectName: "near"; position: Qt.vector3d(1, 0, 0) }
+        WorldObject { objectName: "far"; position: Qt.vector3d(5, 2, 0); eulerRotation.y: 90 } })");
+    const auto creator = scope->Resolve<ISceneObjectCreator>();
+    QQmlComponent* row = Template("UiObject { width: 10; height: 10; anchoredPosition: Qt.point(5, -5) }");
+    auto& item = dynamic_cast<Engine::UiObject&>(creator->GetObject(row, &Named<Engine::UiObject>("left"), false));
+    const QPointF corner = item.mapToScene({0, 0});
+    EXPECT_EQ(corner, QPointF(15, 25));
+    creator->GetObject(row, &Named<Engine::UiObject>("right"));
+    EXPECT_EQ(item.mapToScene({0, 0}), corner);
+
+    const auto maps = scope->Resolve<ILimitedSceneObjectCreator>();
+    QQmlComponent* map = Template("WorldObject { position: Qt.vector3d(0, 1, 0) }");
+    auto& node = dynamic_cast<Engine::WorldObject&>(maps->GetObject(map, &Named<Engine::WorldObject>("near")));
+    maps->GetObject(map, &Named<Engine::WorldObject>("far"));
+    EXPECT_EQ(node.parentNode(), &Named<Engine::WorldObject>("far"));
+    EXPECT_LT((node.scenePosition() - QVector3D(1, 1, 0)).length(), 1e-5F);
 }
 
 TEST_F(Pools, TheLimitedOneEvictsItsOldestInstanceUnlessThatIsInUse)

@@ -1,6 +1,9 @@
 #include "Engine/InputActions.h"
 #include "Engine/Ui/ScrollView.h"
+#include "Shell/Aids/GraphicsAnimator.h"
+#include "Shell/Buttons/TabItemController.h"
 #include "Shell/Buttons/ToggleButtonUi.h"
+#include "Shell/MainMenu/MainMenuUi.h"
 #include "Support/SceneTest.h"
 
 #include <QSignalSpy>
@@ -48,6 +51,17 @@ TEST_F(Widgets, AToggleRestylesAlwaysAndSpeaksOnlyOfRealChanges)
 
     Named<Engine::Toggle>("other").SetIsOnWithoutNotify(true);
     EXPECT_EQ(Named<Engine::Graphic>("face").Color(), QColor("blue"));
+}
+
+TEST_F(Widgets, AToggleTellsColoursApartByTheirValuesNotTheirNotation)
+{
+    Create(R"(Toggle { TextWidget { id: caption; color: "gray" } Graphic { id: face; objectName: "face" }
+        ToggleButtonUi { hasColorChange: true; hasTitle: true; title: caption; background: face
+                         activeTitleColor: "red"; inactiveTitleColor: Qt.hsla(0, 1, 0.5, 1)
+                         activeBackgroundColor: "#ff0000"; inactiveBackgroundColor: "#fe0000" } })");
+    Named<ToggleButtonUi>().SetState(false, false);
+    EXPECT_EQ(Named<Engine::TextWidget>().Color(), QColor("gray"));
+    EXPECT_EQ(Named<Engine::Graphic>("face").Color(), QColor("#fe0000"));
 }
 
 TEST_F(Widgets, TheBackKeyPressesTheButtonOfAShownBarOnly)
@@ -131,4 +145,82 @@ TEST_F(Widgets, AListShowsItsBarUntilTwoSecondsAfterTheLastScroll)
     EXPECT_TRUE(bar.opacity() > 0 && bar.opacity() < 1);
     Step(5, 0.1);
     EXPECT_EQ(bar.opacity(), 0);
+}
+
+TEST_F(Widgets, AFadeWithoutDurationIsAStepAndAllAlphasCanBeSetAtOnce)
+{
+    Create(R"(UiObject { Graphic { id: a; objectName: "a" } Graphic { id: b; objectName: "b" }
+        GraphicsAnimator { graphicGroups: [GraphicGroup { graphics: [a]; fadeDuration: 1 },
+                                           GraphicGroup { graphics: [b, null]; startAlpha: 0.3; endAlpha: 0.8 }] } })");
+    Step();
+    for (const auto& [seconds, b] : {std::pair(0.5, 0.3), {1, 0.3}, {0.25, 0.3}, {0.5, 0.8}}) {
+        Step(1, seconds);
+        EXPECT_NEAR(Named<Engine::Graphic>("b").Color().alphaF(), b, 0.01) << seconds;
+    }
+
+    QMetaObject::invokeMethod(&Named<GraphicsAnimator>(), "SetAllGraphicsAlpha", Q_ARG(float, 0.4F));
+    for (const char* name : {"a", "b"})
+        EXPECT_NEAR(Named<Engine::Graphic>(name).Color().alphaF(), 0.4, 0.01) << name;
+}
+
+TEST_F(Widgets, ButtonsTakeTheirDataAndATabItemSpeaksOnlyWhileInactive)
+{
+    const QUrl on = WritePackFile("on.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+    const QUrl off = WritePackFile("off.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+    Create(QString(R"(UiObject {
+        Button { TextWidget { id: caption } ImageWidget { id: picture }
+            CurveCornerWithIconButtonUi { id: curve; title: caption; icon: picture }
+            TabItemController { button: curve; activeIcon: "%1"; unactiveIcon: "%2"
+                                activeColor: "orange"; unactiveColor: "gray" } }
+        Button { TextWidget { id: name; objectName: "name" } TextWidget { id: line; objectName: "line" }
+                 ImageWidget { id: mark; objectName: "mark" }
+            ListButtonUi { title: name; subTitle: line; icon: mark } } })")
+               .arg(on.toString(), off.toString()));
+    auto& curve = Named<CurveCornerWithIconButtonUi>();
+    QMetaObject::invokeMethod(&curve, "SetData", Q_ARG(QString, "نقشه"), Q_ARG(QUrl, on));
+    EXPECT_EQ(curve.Text()->Text(), "نقشه");
+    EXPECT_EQ(curve.Image()->Source(), on);
+    QMetaObject::invokeMethod(&Named<ListButtonUi>(), "SetData", Q_ARG(QString, "روغن"), Q_ARG(QString, "موتور"),
+                              Q_ARG(QUrl, off));
+    EXPECT_EQ(Named<Engine::TextWidget>("name").Text() + Named<Engine::TextWidget>("line").Text(), "روغنموتور");
+    EXPECT_EQ(Named<Engine::ImageWidget>("mark").Source(), off);
+
+    auto& item = Named<TabItemController>();
+    const QSignalSpy clicks(&item, &BaseTabItemController::clickEvent);
+    item.Initialize(false);
+    EXPECT_EQ(curve.Text()->Color(), QColor("gray"));
+    EXPECT_EQ(curve.Image()->Source(), off);
+    curve.Click();
+    item.Activate();
+    EXPECT_EQ(curve.Image()->Color(), QColor("orange"));
+    EXPECT_EQ(curve.Image()->Source(), on);
+    curve.Click();
+    EXPECT_EQ(clicks.count(), 1);
+
+    curve.Text()->SetColor("white");
+    item.Activate();
+    EXPECT_EQ(curve.Text()->Color(), QColor("white")) << "an active item is left alone";
+    item.Deactivate();
+    EXPECT_EQ(curve.Text()->Color(), QColor("gray"));
+    EXPECT_FALSE(item.IsActive());
+}
+
+TEST_F(Widgets, TheMenuShowsItsDashboardFromAnyButton)
+{
+    Create(R"(UiObject {
+        UiObject { objectName: "dashboard"; active: false; Panel { id: dashboard } }
+        UiObject { objectName: "manual"; active: false; Panel { id: manual } }
+        ToggleGroup { id: tabs }
+        Toggle { group: tabs; ToggleButtonUi { id: dashboardTab } onValueChanged: isOn => menu.ShowDashboard(isOn) }
+        Toggle { group: tabs; ToggleButtonUi { id: manualTab } onValueChanged: isOn => menu.ShowManualBook(isOn) }
+        MainMenuTabButtonController { id: strip; tabItems: [
+            TabButton { tabName: Shell.MainMenuTabName.Dashboard; tabButton: dashboardTab },
+            TabButton { tabName: Shell.MainMenuTabName.ManualBook; tabButton: manualTab } ] }
+        MainMenuUi { id: menu; dashboardPanel: dashboard; manualBookPanel: manual; tabButtonController: strip }
+        Button { objectName: "home"; onClicked: menu.ShowDashboard() } })");
+    QMetaObject::invokeMethod(&Named<MainMenuUi>(), "ShowManualBook");
+    EXPECT_TRUE(Named<UiObject>("manual").IsActive());
+    emit Named<Engine::Button>("home").clicked();
+    EXPECT_TRUE(Named<UiObject>("dashboard").IsActive());
+    EXPECT_FALSE(Named<UiObject>("manual").IsActive());
 }

@@ -111,11 +111,19 @@ void SceneObject::SetActive(bool isActive)
     RunCallbacks();
 }
 
-void SceneObject::SetParent(QObject* parent)
+void SceneObject::SetParent(QObject* parent, bool keepWorldPosition)
 {
     if (ParentOf(_object) == parent)
         return;
+    auto* item = keepWorldPosition ? qobject_cast<UiObject*>(_object) : nullptr;
+    auto* node = keepWorldPosition ? qobject_cast<WorldObject*>(_object) : nullptr;
+    const QPointF scenePoint = item ? item->mapToScene({0, 0}) : QPointF();
+    const QVector3D worldPosition = node ? node->scenePosition() : QVector3D();
     Attach(_object, parent);
+    if (item)
+        item->SetScenePosition(scenePoint);
+    if (node)
+        node->SetWorldPosition(worldPosition);
     RunCallbacks();
 }
 

@@ -29,8 +29,9 @@ public:
     /// The components' callbacks run before this returns.
     void SetActive(bool isActive);
 
-    /// Moves the object under an item or a node. It keeps its placement relative to the parent.
-    void SetParent(QObject* parent);
+    /// Moves the object under an item or a node. It keeps its placement relative to the parent, or else its position
+    /// in the world (the corner of a rectangle on the screen).
+    void SetParent(QObject* parent, bool keepWorldPosition = false);
 
     /// Runs the callbacks of everything below, unwinds its tasks and frees it after the frame.
     void Destroy();

@@ -55,6 +55,17 @@ void UiObject::SetSizeOffset(QSizeF offset)
     FollowParent();
 }
 
+void UiObject::SetScenePosition(QPointF scenePoint)
+{
+    const QPointF local = parentItem() ? parentItem()->mapFromScene(scenePoint) : scenePoint;
+    if (!_anchoredPosition) {
+        setPosition(local);
+        return;
+    }
+    const QPointF offset = local - Origin();
+    SetAnchoredPosition({offset.x(), -offset.y()});
+}
+
 void UiObject::Stretch(QPointF min, QPointF max)
 {
     _anchoredPosition = QPointF(0, 0);

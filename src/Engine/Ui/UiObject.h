@@ -54,6 +54,9 @@ public:
     void SetSizeOffset(QSizeF offset);
     void SetSize(QSizeF size) { SetSizeOffset(size - AnchorSpan()); }
 
+    /// Moves the top-left corner to a point of the scene, through the rectangle's values once they place the object.
+    void SetScenePosition(QPointF scenePoint);
+
     /// Makes the rectangle cover exactly the given part of its parent.
     void Stretch(QPointF min = {0, 0}, QPointF max = {1, 1});
 

@@ -12,6 +12,12 @@ void GraphicGroup::SetAlpha(float alpha) const
     }
 }
 
+void GraphicsAnimator::SetAllGraphicsAlpha(float alpha) const
+{
+    for (const GraphicGroup* group : graphicGroups)
+        group->SetAlpha(alpha);
+}
+
 Engine::Task<> GraphicsAnimator::Play()
 {
     for (const GraphicGroup* group : graphicGroups)
@@ -20,8 +26,10 @@ Engine::Task<> GraphicsAnimator::Play()
     double start = Engine::Now();
     for (const GraphicGroup* group : graphicGroups) {
         for (; Engine::Now() < start + group->fadeDuration; co_await Engine::NextFrame()) {
-            const auto share = float(std::max(0.0, Engine::Now() - start) / group->fadeDuration);
-            group->SetAlpha(std::lerp(group->startAlpha, group->endAlpha, share));
+            // A group without a fade waits for its turn at its start alpha, then steps.
+            const double share =
+                group->fadeDuration > 0 ? std::clamp((Engine::Now() - start) / group->fadeDuration, 0.0, 1.0) : 0;
+            group->SetAlpha(std::lerp(group->startAlpha, group->endAlpha, float(share)));
         }
         group->SetAlpha(group->endAlpha);
         start += 2 * group->fadeDuration;

@@ -35,6 +35,9 @@ class GraphicsAnimator : public Engine::Component {
 public:
     QQmlListProperty<GraphicGroup> GraphicGroups() { return {this, &graphicGroups}; }
 
+    /// Sets every graphic of every group at once.
+    Q_INVOKABLE void SetAllGraphicsAlpha(float alpha) const;
+
 protected:
     void OnStarted() override { Play(); }
 

@@ -1,6 +1,20 @@
 #include "Shell/Buttons/ToggleButtonUi.h"
 
 namespace Shell {
+namespace {
+
+/// Colours given in different notations, or with rounding between them, count as the same colour.
+bool AreSameColor(const QColor& first, const QColor& second)
+{
+    const std::array<float, 4> a{first.redF(), first.greenF(), first.blueF(), first.alphaF()};
+    const std::array<float, 4> b{second.redF(), second.greenF(), second.blueF(), second.alphaF()};
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum += double(a[i] - b[i]) * double(a[i] - b[i]);
+    return sum < 1e-10;
+}
+
+} // namespace
 
 Engine::Toggle& ToggleButtonUi::Button()
 {
@@ -40,7 +54,7 @@ void ToggleButtonUi::UpdateToggleVisuals(bool isOn)
         return;
 
     const auto tint = [isOn](Engine::Graphic* graphic, const QColor& active, const QColor& inactive) {
-        if (graphic && active != inactive)
+        if (graphic && !AreSameColor(active, inactive))
             graphic->SetColor(isOn ? active : inactive);
     };
     tint(hasTitle ? title : nullptr, activeTitleColor, inactiveTitleColor);

@@ -57,11 +57,16 @@ void CameraController::ZoomCamera(float scale)
     _zoomVelocity += outwards * data->zoomSpeed * data->zoomMomentumMultiplier;
 }
 
+void CameraController::PanCamera(QPointF delta)
+{
+    Engine::Log::Info("Panning with delta: " + Text(delta));
+}
+
 void CameraController::ResetCameraPosition()
 {
     if (!_orbitalFollow)
         return;
-    _orbitalFollow->SetAxes(_initialAxes);
+    _orbitalFollow->SetAxes({_initialCameraHorizontalAxis, _initialCameraVerticalAxis, _initialCameraRadialAxis});
     StopMotion();
 }
 
@@ -102,8 +107,11 @@ void CameraController::UpdateCameraTransform()
     if (!active)
         return;
     _orbitalFollow = active->GetComponent<Engine::OrbitalFollow>();
-    if (_orbitalFollow)
-        _initialAxes = _orbitalFollow->Axes();
+    if (!_orbitalFollow)
+        return;
+    _initialCameraHorizontalAxis = _orbitalFollow->horizontalAxis;
+    _initialCameraVerticalAxis = _orbitalFollow->verticalAxis;
+    _initialCameraRadialAxis = _orbitalFollow->radialAxis;
 }
 
 void CameraController::OnDrag(QPointF position, QPointF)

@@ -18,6 +18,11 @@ class CameraData : public QObject {
     Q_PROPERTY(float zoomSpeed MEMBER zoomSpeed)
     Q_PROPERTY(float zoomInertiaDamping MEMBER zoomInertiaDamping)
     Q_PROPERTY(float zoomMomentumMultiplier MEMBER zoomMomentumMultiplier)
+    Q_PROPERTY(float maxZoomDistance MEMBER maxZoomDistance)
+    Q_PROPERTY(float minZoomDistance MEMBER minZoomDistance)
+    Q_PROPERTY(float panSpeed MEMBER panSpeed)
+    Q_PROPERTY(bool invertXMovement MEMBER invertXMovement)
+    Q_PROPERTY(bool invertYMovement MEMBER invertYMovement)
 
 public:
     InputEvent* inputEvent = nullptr;
@@ -31,6 +36,12 @@ public:
     float zoomSpeed = 0.01F;
     float zoomInertiaDamping = 5;
     float zoomMomentumMultiplier = 0.1F;
+    /// Kept for scenes that set them; the radial axis's range bounds the zoom, and the camera does not pan.
+    float maxZoomDistance = 20;
+    float minZoomDistance = 1;
+    float panSpeed = 1;
+    bool invertXMovement = true;
+    bool invertYMovement = true;
 };
 
 /// Turns drags and pinches into velocities on the axes of the active virtual camera, and lets them run out.
@@ -43,6 +54,9 @@ class CameraController : public Engine::Component {
 public:
     void RotateCamera(QPointF delta);
     void ZoomCamera(float scale);
+
+    /// The camera does not pan; this only tells the log.
+    Q_INVOKABLE void PanCamera(QPointF delta);
 
     /// Stops the camera where it was when it became the active one.
     Q_INVOKABLE void ResetCameraPosition();
@@ -67,7 +81,9 @@ private:
     Engine::CameraBrain* cameraBrain = nullptr;
     CameraData* data = nullptr;
     Engine::Ref<Engine::OrbitalFollow> _orbitalFollow;
-    Engine::OrbitAxes _initialAxes;
+    Engine::OrbitAxis _initialCameraHorizontalAxis;
+    Engine::OrbitAxis _initialCameraVerticalAxis;
+    Engine::OrbitAxis _initialCameraRadialAxis;
     QPointF _lastDragPosition;
     float _horizontalVelocity = 0;
     float _verticalVelocity = 0;

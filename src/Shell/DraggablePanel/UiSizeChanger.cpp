@@ -78,9 +78,20 @@ void UiSizeChanger::SetHeightSize(qreal height)
     _currentState = DetermineStateFromHeight(height);
 }
 
+void UiSizeChanger::SetPanelState(PanelSizeState state, double snapDuration)
+{
+    _currentState = state;
+    SetPanelStateAsync(state, snapDuration);
+}
+
+void UiSizeChanger::SnapToSize(qreal targetHeight, double duration)
+{
+    SnapToSizeAsync(targetHeight, duration, _snapCts.Restart());
+}
+
 void UiSizeChanger::SnapToNearestSnapPoint(qreal currentHeight)
 {
-    SnapToSizeAsync(GetPanelHeight(DetermineStateFromHeight(currentHeight)), snapAnimationDuration, _snapCts.Restart());
+    SnapToSize(FindNearestSnapPoint(currentHeight), snapAnimationDuration);
 }
 
 void UiSizeChanger::CalculateSnapSizes()

@@ -33,7 +33,22 @@ public:
     PanelSizeState CurrentState() const { return _currentState; }
 
     void SetInitializeSize(PanelSizeState state);
-    void SetPanelState(PanelSizeState state) { SetPanelStateAsync(state, snapAnimationDuration); }
+
+    /// For the scene's buttons; the state counts at once.
+    Q_INVOKABLE void SetPanelState(Shell::PanelSizeState state, double snapDuration);
+    Q_INVOKABLE void SetPanelState(Shell::PanelSizeState state) { SetPanelState(state, snapAnimationDuration); }
+    Q_INVOKABLE void SetClose() { SetPanelState(PanelSizeState::Closed); }
+    Q_INVOKABLE void SetHalfOpen() { SetPanelState(PanelSizeState::HalfOpen); }
+    Q_INVOKABLE void SetFullOpen() { SetPanelState(PanelSizeState::FullOpen); }
+
+    /// Animates to a height, stopping the animation that runs.
+    Q_INVOKABLE void SnapToSize(qreal targetHeight, double duration);
+
+    /// The height of the state nearest to `currentHeight`; a tie goes to the smaller state.
+    Q_INVOKABLE qreal FindNearestSnapPoint(qreal currentHeight) const
+    {
+        return GetPanelHeight(DetermineStateFromHeight(currentHeight));
+    }
 
     bool IsPanelFullOpen() const;
     qreal GetPanelHeight(PanelSizeState state) const;

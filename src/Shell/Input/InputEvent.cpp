@@ -32,6 +32,24 @@ void InputEvent::InvokeDragEnd(QPointF position)
         emit dragEnd(position);
 }
 
+void InputEvent::InvokePanStart(QPointF center)
+{
+    if (isPanEnabled)
+        emit panStart(center);
+}
+
+void InputEvent::InvokePan(QPointF center, QPointF delta)
+{
+    if (isPanEnabled)
+        emit pan(center, delta);
+}
+
+void InputEvent::InvokePanEnd()
+{
+    if (isPanEnabled)
+        emit panEnd();
+}
+
 void InputEvent::InvokeZoomStart(float distance, QPointF center)
 {
     if (isZoomEnabled)
@@ -57,6 +75,7 @@ void PageInputHandler::Apply(bool isShown)
     inputEvent->isClickEnabled = isClickEnabled == isShown;
     inputEvent->isHoldEnabled = isHoldEnabled == isShown;
     inputEvent->isDragEnabled = isDragEnabled == isShown;
+    inputEvent->isPanEnabled = isPanEnabled == isShown;
     inputEvent->isZoomEnabled = isZoomEnabled == isShown;
 }
 

@@ -11,16 +11,20 @@ struct GestureFamilies {
     bool isClickEnabled = false;
     bool isHoldEnabled = false;
     bool isDragEnabled = false;
+    bool isPanEnabled = false;
     bool isZoomEnabled = false;
 };
 
 /// The channel through which every gesture reaches its listeners, in screen pixels and seconds. All scenes share one.
+/// The recogniser decides every two-finger gesture as a pinch, so nothing raises the pan family yet; it is switched and
+/// announced like the others for listeners that want it.
 class InputEvent : public QObject, public GestureFamilies {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isClickEnabled MEMBER isClickEnabled)
     Q_PROPERTY(bool isHoldEnabled MEMBER isHoldEnabled)
     Q_PROPERTY(bool isDragEnabled MEMBER isDragEnabled)
+    Q_PROPERTY(bool isPanEnabled MEMBER isPanEnabled)
     Q_PROPERTY(bool isZoomEnabled MEMBER isZoomEnabled)
 
 public:
@@ -29,6 +33,9 @@ public:
     void InvokeDragStart(QPointF position);
     void InvokeDrag(QPointF position, QPointF delta);
     void InvokeDragEnd(QPointF position);
+    void InvokePanStart(QPointF center);
+    void InvokePan(QPointF center, QPointF delta);
+    void InvokePanEnd();
     void InvokeZoomStart(float distance, QPointF center);
     void InvokeZoom(float distance, float scale, QPointF center);
     void InvokeZoomEnd();
@@ -39,6 +46,9 @@ signals:
     void dragStart(QPointF position);
     void drag(QPointF position, QPointF delta);
     void dragEnd(QPointF position);
+    void panStart(QPointF center);
+    void pan(QPointF center, QPointF delta);
+    void panEnd();
     void zoomStart(float distance, QPointF center);
     /// `scale` is the distance against that of the previous frame.
     void zoom(float distance, float scale, QPointF center);
@@ -53,6 +63,7 @@ class PageInputHandler : public Engine::Component, private GestureFamilies {
     Q_PROPERTY(bool isClickEnabled MEMBER isClickEnabled)
     Q_PROPERTY(bool isHoldEnabled MEMBER isHoldEnabled)
     Q_PROPERTY(bool isDragEnabled MEMBER isDragEnabled)
+    Q_PROPERTY(bool isPanEnabled MEMBER isPanEnabled)
     Q_PROPERTY(bool isZoomEnabled MEMBER isZoomEnabled)
 
 protected:

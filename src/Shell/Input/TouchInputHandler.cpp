@@ -24,13 +24,14 @@ void TouchState::StartTouch(QPointF position)
 void TouchState::StartTwoFingerGesture(QPointF touch1Pos, QPointF touch2Pos)
 {
     isTwoFingerGesture = true;
-    isPinching = false;
-    lastPinchDistance = Distance(touch1Pos, touch2Pos);
+    twoFingerGestureDecided = isPinching = isTwoFingerPanning = false;
+    initialTwoFingerCenter = lastTwoFingerCenter = (touch1Pos + touch2Pos) / 2;
+    initialTwoFingerDistance = lastPinchDistance = Distance(touch1Pos, touch2Pos);
 }
 
 void TouchState::EndTwoFingerGesture()
 {
-    isTwoFingerGesture = isPinching = false;
+    isTwoFingerGesture = isPinching = isTwoFingerPanning = twoFingerGestureDecided = false;
 }
 
 void TouchState::Reset()
@@ -45,6 +46,7 @@ void TouchInputHandler::OnCreated()
     _primaryPositionAction = &_inputAsset->Find("Touch", "PrimaryPosition");
     _secondaryContactAction = &_inputAsset->Find("Touch", "SecondaryContact");
     _secondaryPositionAction = &_inputAsset->Find("Touch", "SecondaryPosition");
+    _panAction = &_inputAsset->Find("Touch", "Pan");
 }
 
 void TouchInputHandler::EnableInput()
@@ -75,9 +77,10 @@ void TouchInputHandler::OnUpdate()
         StepSingleTouch(_primaryPositionAction->Position());
 }
 
-std::array<Engine::InputAction*, 4> TouchInputHandler::Actions() const
+std::array<Engine::InputAction*, 5> TouchInputHandler::Actions() const
 {
-    return {_primaryContactAction, _primaryPositionAction, _secondaryContactAction, _secondaryPositionAction};
+    return {_primaryContactAction, _primaryPositionAction, _secondaryContactAction, _secondaryPositionAction,
+            _panAction};
 }
 
 float TouchInputHandler::DistanceFromStart(QPointF position) const
@@ -133,13 +136,17 @@ void TouchInputHandler::StepSingleTouch(QPointF position)
 
 void TouchInputHandler::StepTwoFingers(QPointF first, QPointF second)
 {
+    TouchState& touch = _currentTouchState;
     const float distance = Distance(first, second);
-    const float previous = std::exchange(_currentTouchState.lastPinchDistance, distance);
+    const float previous = std::exchange(touch.lastPinchDistance, distance);
     const QPointF center = (first + second) / 2;
-    if (std::exchange(_currentTouchState.isPinching, true))
-        inputEvent->InvokeZoom(distance, previous > 0 ? distance / previous : 1, center);
-    else
+    touch.lastTwoFingerCenter = center;
+    if (!std::exchange(touch.twoFingerGestureDecided, true)) {
+        touch.isPinching = true;
         inputEvent->InvokeZoomStart(distance, center);
+    } else if (touch.isPinching) {
+        inputEvent->InvokeZoom(distance, previous > 0 ? distance / previous : 1, center);
+    }
 }
 
 Engine::Task<> TouchInputHandler::TestHold(std::stop_token stop)

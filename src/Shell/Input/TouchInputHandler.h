@@ -14,6 +14,13 @@ struct TouchState {
     bool isHolding = false;
     bool isTwoFingerGesture = false;
     bool isPinching = false;
+    /// Only ever cleared: two fingers always make a pinch.
+    bool isTwoFingerPanning = false;
+    bool twoFingerGestureDecided = false;
+    /// Recorded for a pan decision that two fingers never take.
+    float initialTwoFingerDistance = 0;
+    QPointF initialTwoFingerCenter;
+    QPointF lastTwoFingerCenter;
     float lastPinchDistance = 0;
 
     void StartTouch(QPointF position);
@@ -32,6 +39,8 @@ class TouchInputHandler : public Engine::Component {
     Q_PROPERTY(float dragMinDistance MEMBER dragMinDistance)
     Q_PROPERTY(double holdMinDuration MEMBER holdMinDuration)
     Q_PROPERTY(float holdMaxDistance MEMBER holdMaxDistance)
+    /// Kept for scenes that set it; a pinch starts without any change of distance.
+    Q_PROPERTY(float pinchMinDistanceChange MEMBER pinchMinDistanceChange)
 
 public:
     void EnableInput();
@@ -44,7 +53,7 @@ protected:
     void OnDisabled() override { DisableInput(); }
 
 private:
-    std::array<Engine::InputAction*, 4> Actions() const;
+    std::array<Engine::InputAction*, 5> Actions() const;
     float DistanceFromStart(QPointF position) const;
 
     void OnPrimaryDown();
@@ -61,12 +70,15 @@ private:
     float dragMinDistance = 30;
     double holdMinDuration = 0.5;
     float holdMaxDistance = 20;
+    float pinchMinDistanceChange = 50;
 
     Engine::Injected<Engine::InputActions> _inputAsset{this};
     Engine::InputAction* _primaryContactAction = nullptr;
     Engine::InputAction* _primaryPositionAction = nullptr;
     Engine::InputAction* _secondaryContactAction = nullptr;
     Engine::InputAction* _secondaryPositionAction = nullptr;
+    /// Switched with the others and never read.
+    Engine::InputAction* _panAction = nullptr;
     Engine::Subscriptions _contacts;
     TouchState _currentTouchState;
     Engine::Cancellation _holdTimer;

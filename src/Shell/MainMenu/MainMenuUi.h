@@ -27,6 +27,7 @@ public:
     Q_INVOKABLE void ShowArMode(bool isOn);
 
     /// For buttons elsewhere in the menu.
+    Q_INVOKABLE void ShowDashboard() { ShowTab(MainMenuTabName::Dashboard, true); }
     Q_INVOKABLE void ShowManualBook() { ShowTab(MainMenuTabName::ManualBook, true); }
     Q_INVOKABLE void ShowChatBot() { ShowTab(MainMenuTabName::ChatBot, true); }
     Q_INVOKABLE void Show3DMode() { ShowTab(MainMenuTabName::Simulation, true); }

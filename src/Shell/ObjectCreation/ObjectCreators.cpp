@@ -19,7 +19,7 @@ SceneObject* SceneObjectCreator::GetFromPool(QQmlComponent* source, QObject* par
     for (SceneObject* object : _allSpawnedObjects[source]) {
         if (!object || object->IsActive())
             continue;
-        object->SetParent(parent);
+        object->SetParent(parent, true);
         // Otherwise a list would show its rows in the order of some earlier use.
         if (auto* item = dynamic_cast<Engine::UiObject*>(object))
             item->SetSiblingIndex(std::numeric_limits<int>::max());
@@ -46,7 +46,7 @@ SceneObject& LimitedSizeSceneObjectCreator::GetObject(QQmlComponent* source, QOb
     std::erase_if(_objects, [](const Entry& entry) { return !entry.instance; });
     if (const auto held = std::ranges::find(_objects, source, &Entry::source); held != _objects.end()) {
         SceneObject& object = *held->instance;
-        object.SetParent(parent);
+        object.SetParent(parent, true);
         return object;
     }
 

@@ -20,8 +20,10 @@ void OrientedOverlay::SetCanvasVisibility(bool isLandscape)
 void OrientationController::SetOrientation(ScreenOrientation orientation)
 {
     _targetOrientation = orientation;
+    _isAutoRotationInitialized = false;
     _lastKnownOrientationIsLandscape.reset();
-    MonitorOrientation(_monitor.Restart());
+    CancelOrientationChecking();
+    StartOrientationMonitoring();
 }
 
 bool OrientationController::IsOrientationCompatible(ScreenOrientation required) const
@@ -49,7 +51,7 @@ void OrientationController::SetPortraitOrientation()
 
 Engine::Task<> OrientationController::MonitorOrientation(std::stop_token stop)
 {
-    RotateToTargetOrientation();
+    InitializeAutoRotation();
     try {
         for (;;) {
             HandleOrientationChange();
@@ -57,6 +59,14 @@ Engine::Task<> OrientationController::MonitorOrientation(std::stop_token stop)
         }
     } catch (const Engine::Cancelled&) {
         Engine::Log::Info("Orientation check was cancelled.");
+    }
+}
+
+void OrientationController::InitializeAutoRotation()
+{
+    if (!_isAutoRotationInitialized && autoRotateScreen) {
+        _isAutoRotationInitialized = true;
+        RotateToTargetOrientation();
     }
 }
 

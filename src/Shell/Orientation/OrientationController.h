@@ -38,14 +38,20 @@ public:
     /// Shows or hides the overlay.
     void SetActive(bool isActive);
 
+    /// Stops watching; nothing answers until the next `SetOrientation`.
+    void CancelOrientationChecking() { _monitor.Cancel(); }
+
     Q_INVOKABLE void SetLandscapeOrientation();
     Q_INVOKABLE void SetPortraitOrientation();
+    Q_INVOKABLE void SetAutoRotate(bool autoRotate) { autoRotateScreen = autoRotate; }
 
 signals:
     void orientationChanged(bool isCompatible);
 
 private:
+    void StartOrientationMonitoring() { MonitorOrientation(_monitor.Restart()); }
     Engine::Task<> MonitorOrientation(std::stop_token stop);
+    void InitializeAutoRotation();
     void HandleOrientationChange();
     bool AdjustOrientation();
     void RotateToTargetOrientation();
@@ -54,6 +60,7 @@ private:
     Engine::Injected<Device::IScreen> _screen{this};
     Engine::Cancellation _monitor;
     Device::ScreenOrientation _targetOrientation = Device::ScreenOrientation::None;
+    bool _isAutoRotationInitialized = false;
     std::optional<bool> _lastKnownOrientationIsLandscape;
 };
 

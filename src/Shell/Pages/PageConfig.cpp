@@ -11,7 +11,8 @@ bool PageConfig::SupportsOrientation(bool isLandscape) const
 
 bool PageConfig::ShouldInstantiate(bool isLandscape) const
 {
-    return SupportsOrientation(isLandscape) && GetTemplate(isLandscape);
+    return SupportsOrientation(isLandscape) &&
+           (isLandscape ? ShouldInstantiateLandscape() : ShouldInstantiatePortrait());
 }
 
 QQmlComponent* PageConfig::GetTemplate(bool isLandscape) const

@@ -69,7 +69,12 @@ Engine::Task<bool> PageHandler::CanProceedWithOpening(PageName pageName)
 {
     if (pageName != PageName::ArMain && pageName != PageName::ArContent)
         co_return true;
-    co_return co_await _cameraPermissionController->CheckPermissionAsync() && co_await InitializePagesDependency();
+    co_return co_await CheckPermissions() && co_await InitializePagesDependency();
+}
+
+Engine::Task<bool> PageHandler::CheckPermissions()
+{
+    co_return co_await _cameraPermissionController->CheckPermissionAsync();
 }
 
 Engine::Task<bool> PageHandler::InitializePagesDependency()
@@ -183,8 +188,11 @@ Engine::SceneObject* PageHandler::GetPageObject(const PageConfig& config, bool i
     if (!config.ShouldInstantiate(isLandscape))
         return config.GetObject(isLandscape);
 
+    QQmlComponent* source = config.GetTemplate(isLandscape);
+    if (!source)
+        return nullptr;
     // Not from a pool: that would hand a closed variant of one page to another page with the same template.
-    return &_objectFactory->Create(config.GetTemplate(isLandscape), Owner().Object());
+    return &_objectFactory->Create(source, Owner().Object());
 }
 
 } // namespace Shell

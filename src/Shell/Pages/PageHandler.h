@@ -52,6 +52,7 @@ private:
     bool IsCurrentPage(PageName pageName) const { return pageName == _currentPageName && _currentPageController; }
 
     Engine::Task<bool> CanProceedWithOpening(PageName pageName);
+    Engine::Task<bool> CheckPermissions();
     Engine::Task<bool> InitializePagesDependency();
     Engine::Task<> TransitionToPage(const PageConfig* config, bool addToHistory);
     void UpdateCurrentPageInfo(const PageConfig& config, std::shared_ptr<PageData> data);

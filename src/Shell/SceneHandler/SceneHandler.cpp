@@ -17,7 +17,7 @@ bool IsContentScene(SceneName scene)
 
 } // namespace
 
-Engine::Task<> SceneHandler::ChangeScene(CombinedSceneName combinedSceneName)
+Engine::Task<> SceneHandler::ChangeScene(CombinedSceneName combinedSceneName, bool activeScene)
 {
     if (_isTransitioning) {
         Log::Warning("Scene transition already in progress.");
@@ -30,16 +30,18 @@ Engine::Task<> SceneHandler::ChangeScene(CombinedSceneName combinedSceneName)
     _isTransitioning = true;
     const Engine::Finally endTransition([this] {
         _isTransitioning = false;
-        // A transition that fails after its unload leaves the main scene alone on the stage.
-        if (IsContentScene(_currentScene) && _scenes && !_scenes->IsLoaded(int(_currentScene)))
+        // A transition that fails after its unload leaves the main scene alone on the stage; a scene that waits for
+        // its activation is still the one the app is in.
+        const int current = int(_currentScene);
+        if (IsContentScene(_currentScene) && _scenes && !_scenes->IsLoaded(current) && _loadSceneOperation != current)
             _currentScene = SceneName::MainMenu;
     });
     const Engine::Deadline deadline(TransitionSeconds);
     try {
         if (ShouldUnloadCurrentScene())
-            co_await UnloadScene(_currentScene, deadline.Token());
+            co_await UnloadCurrentScene(deadline.Token());
         if (ShouldLoadNewScene(target))
-            co_await LoadNewScene(target, deadline.Token());
+            co_await LoadNewScene(target, deadline.Token(), activeScene);
         _currentScene = target;
         emit sceneChanged(target);
     } catch (const Engine::Cancelled&) {
@@ -87,14 +89,35 @@ bool SceneHandler::ShouldLoadNewScene(SceneName scene) const
     return IsContentScene(scene) || (scene == SceneName::MainMenu && _currentScene == SceneName::Init);
 }
 
-Engine::Task<> SceneHandler::LoadNewScene(SceneName newScene, std::stop_token timeoutToken)
+Engine::Task<> SceneHandler::ActiveLoadedScene(std::stop_token cancellationToken)
+{
+    if (!_loadSceneOperation)
+        co_return;
+    if (cancellationToken.stop_requested())
+        throw Engine::Cancelled("Scene activation timed out");
+    // Activation creates the scene at once; it is done when this returns.
+    _scenes->Activate(*std::exchange(_loadSceneOperation, std::nullopt));
+}
+
+Engine::Task<> SceneHandler::UnloadCurrentScene(std::stop_token timeoutToken)
+{
+    co_await UnloadScene(_currentScene, timeoutToken);
+}
+
+Engine::Task<> SceneHandler::LoadNewScene(SceneName newScene, std::stop_token timeoutToken, bool activeScene)
 {
     const int index = int(newScene);
     _scenes->BeginLoad(index);
-    // Creating a scene blocks, so the loading overlay gets its frame first.
-    co_await Engine::NextFrame(timeoutToken);
-    co_await Engine::WaitUntil([this, index] { return _scenes->IsReady(index); }, timeoutToken);
-    _scenes->Activate(index);
+    _loadSceneOperation = index;
+    try {
+        // Creating a scene blocks, so the loading overlay gets its frame first.
+        co_await Engine::NextFrame(timeoutToken);
+        co_await Engine::WaitUntil([this, index] { return _scenes->IsReady(index); }, timeoutToken);
+    } catch (const Engine::Cancelled&) {
+        throw Engine::Cancelled("Load operation timed out");
+    }
+    if (activeScene)
+        co_await ActiveLoadedScene(timeoutToken);
 }
 
 } // namespace Shell
