@@ -68,6 +68,11 @@ TEST_F(Bookmarking, WhatIsReadableOfTheStoredTextIsKept)
         {"[{", "", 1},
         {R"({"Name": "a"})", "", 1},
         {R"([{"Name": ["a"]}, {"Name": "b"}, {"Name": "c", "Type": "two"}])", "b", 2},
+        // Only whole numbers that fit are types; converting the others would be undefined.
+        {R"([{"Name": "a", "Type": 1e300}, {"Name": "b", "Type": -1e300}, {"Name": "c", "Type": 3.5},
+             {"Name": "d", "Type": "1"}, {"Name": "e", "Type": 4294967296}, {"Name": "f", "Type": 2.0},
+             {"Name": "g", "Type": -2147483648}])",
+         "fg", 5},
     };
     for (const auto& [text, names, errors] : cases) {
         settings->values["BookmarkData"] = text;
@@ -75,6 +80,9 @@ TEST_F(Bookmarking, WhatIsReadableOfTheStoredTextIsKept)
         EXPECT_EQ(log.Take("Error loading bookmarks: "), errors) << text;
         EXPECT_EQ(settings->values["BookmarkData"], text);
     }
+    const BookmarkModel stored(settings);
+    EXPECT_EQ(stored.Bookmarks()[0].Type, DocumentType::DashboardDisplay);
+    EXPECT_EQ(int(stored.Bookmarks()[1].Type), std::numeric_limits<int>::min());
 }
 
 TEST_F(Bookmarking, AFailedSaveIsLoggedAsAFailureAndTheChangeStays)

@@ -176,3 +176,34 @@ TEST_F(ContentPages, TheManualListsOnlyWhatIsPublishedAndPresent)
     Create("SectionPage {}").GetComponent<Shell::IPageDataController>()->Open(assets.Get<ContentHolderAsset>("first"));
     EXPECT_EQ(texts("chapterRow"), "|a|c");
 }
+
+TEST_F(ContentPages, AClipThatCannotPlayOnTheCarLeavesNoPlaceForAPicture)
+{
+    auto& page = Sheet();
+    page.Open(std::make_shared<ContentModel>(Item("{'kind': 'render', 'clip': {'asset': 'gone.json'}}"), 0));
+    Step(30);
+    EXPECT_EQ(log.Take("Cannot play the clip 'gone.json'"), 1);
+    EXPECT_FALSE(page.Ui().property("hasPicture").toBool());
+    EXPECT_TRUE(Shown("render").isEmpty());
+}
+
+TEST_F(ContentPages, TheProgressBarKeepsItsColoursWhenResizedAndClearsToNoSegment)
+{
+    Create("ItemProgress { width: 300 }");
+    const auto progress = scope->Resolve<IContentProgressController>();
+    progress->Initialize(&Named<ContentProgressUi>());
+    progress->SetProgressCount(3);
+    progress->SetProgress(2);
+    EXPECT_EQ(Progress(), "##-");
+    progress->SetProgress(7);
+    progress->SetProgressCount(5);
+    progress->SetProgress(0);
+    EXPECT_EQ(Progress(), "###--");
+
+    progress->ClearProgress();
+    EXPECT_EQ(Progress(), "");
+    progress->SetProgressCount(1);
+    progress->SetProgress(1);
+    EXPECT_EQ(Progress(), "#");
+    EXPECT_EQ(Named<ContentProgressUi>().BarParent()->childItems().size(), 5);
+}

@@ -59,6 +59,35 @@ TEST_F(Model, TheFirstPublishedSlotDecidesEvenWhenItIsEmpty)
     EXPECT_FALSE(Holder("{'hasPublished': false, 'content': {}}")->GetFirstContent());
 }
 
+TEST_F(Model, SwitchesOfTheAuthoringToolAreKeptAndChangeNothing)
+{
+    WritePackFile("Items/item.json", R"({"contentName": "own", "hasName": false})");
+    WriteHolder("h", R"({'title': 'Holder', 'hasTitle': false, 'hasIcon': false, 'hasSearchIndex': false, 'contents': [
+        {'hasSearchIndex': true, 'content': {'name': 'n', 'title': 't', 'hasTitle': false, 'hasVoiceOver': false,
+                                             'voiceOver': 'b.ogg'}},
+        {'hasSearchIndex': true, 'hasPublished': false, 'contentAsset': 'item', 'content': {'name': 'ignored'}}]})");
+    const auto holder = assets.Get<ContentHolderAsset>("h");
+    EXPECT_EQ(holder->ContentTitle(), "Holder");
+    EXPECT_FALSE(holder->Authoring().hasTitle || holder->Authoring().hasIcon);
+    EXPECT_TRUE(holder->Authoring().hasDescription);
+    EXPECT_FALSE(holder->HasSearchIndex() || holder->ShouldIndex());
+
+    const ContentReference& inline_ = holder->Contents()[0];
+    const auto& item = dynamic_cast<const ContentData&>(*inline_.Content());
+    EXPECT_TRUE(inline_.ShouldIndex() && !inline_.IsAsset());
+    EXPECT_EQ(inline_.ContentName(), "n");
+    EXPECT_EQ(item.ContentTitle(), "t");
+    EXPECT_EQ(ClipKinds(item), "s");
+    EXPECT_FALSE(item.Authoring().hasTitle || item.Authoring().hasVoiceOver);
+    EXPECT_TRUE(item.Authoring().hasId && item.Authoring().hasName && item.Authoring().hasDescription);
+
+    const ContentReference& asset = holder->Contents()[1];
+    EXPECT_TRUE(asset.IsAsset() && asset.HasSearchIndex() && !asset.ShouldIndex());
+    EXPECT_EQ(asset.ContentName(), "item");
+    EXPECT_EQ(asset.Content()->ContentName(), "own");
+    EXPECT_FALSE(dynamic_cast<const ContentData&>(*asset.Content()).Authoring().hasName);
+}
+
 TEST_F(Model, AChaptersAddressHasItsAnchor)
 {
     EXPECT_EQ(HtmlContent("doors", "", "3", "").GetHtmlPath(), "Catalogue/doors.html#3");
@@ -125,6 +154,16 @@ TEST_F(Loading, ALoadedHolderIsKeptAndACancelledOneIsNot)
 
     loader->UnloadContent("doors");
     EXPECT_FALSE(loader->LoadContent<ContentHolderAsset>("doors").IsDone());
+}
+
+TEST_F(Loading, ASoundItemGivesItsSoundOnceLoaded)
+{
+    const auto sound = std::dynamic_pointer_cast<IAudioContent>(Item("{'kind': 'audio', 'audio': 'a.ogg'}"));
+    const auto load = sound->GetAsset();
+    Step(3);
+    EXPECT_EQ(load.Result()->source.fileName(), "a.ogg");
+    const auto silent = std::dynamic_pointer_cast<IAudioContent>(Item("{'kind': 'audio'}"));
+    EXPECT_THROW(silent->GetAsset(), Engine::Error);
 }
 
 TEST_F(Loading, AReferenceTriesAgainAfterAFailureAndThenKeepsItsAsset)

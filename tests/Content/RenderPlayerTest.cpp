@@ -1,9 +1,14 @@
+#include "Content/Collection/ContentUi.h"
+#include "Content/Model/ContentHolder.h"
 #include "Content/Player/RenderPlayerUi.h"
 #include "Content/RenderHandler/RenderHandler.h"
+#include "Content/Timeline/RendererTrack.h"
 #include "Content/Timeline/TimelineController.h"
 #include "Engine/World/WorldCamera.h"
 #include "Shell/Camera/CameraHub.h"
 #include "Support/SceneTest.h"
+
+#include <QJsonDocument>
 
 namespace {
 
@@ -36,7 +41,7 @@ protected:
             DefaultMaterial { id: paint; objectName: "paint" }
             DefaultMaterial { id: highlight; objectName: "highlight" }
             Model { id: mesh; materials: paint }
-            MeshRenderer { id: part; model: mesh }
+            MeshRenderer { id: part; objectName: "body"; model: mesh }
             Animator { id: mover }
             Animator { id: marker; target: part }
             TimelineBindingTable {
@@ -128,6 +133,17 @@ TEST_F(RenderPlayer, TakesOnlyRenderClipsAndPausesThem)
 
 TEST_F(RenderPlayer, SurvivesASceneWithoutTimelineAndOneThatIsGone)
 {
+    // A clip that cannot play leaves the player off, so that its page keeps no place for a picture.
+    for (const auto& [hasTimeline, asset] : {std::pair{false, "open.json"}, {true, "gone.json"}}) {
+        SCOPED_TRACE(asset);
+        LoadScene("Ar", hasTimeline);
+        player->Load({asset, Animation});
+        EXPECT_EQ(log.Take("Cannot play the clip"), 1);
+        EXPECT_FALSE(player->Owner().IsActive());
+        EXPECT_EQ(Shown(), "main, hidden");
+        UnloadScene();
+    }
+
     LoadScene("Simulation", false);
     player->Load({"open.json", Animation});
     EXPECT_EQ(log.Take("TimelineController"), 1);
@@ -142,6 +158,65 @@ TEST_F(RenderPlayer, SurvivesASceneWithoutTimelineAndOneThatIsGone)
     player->UnLoad();
     EXPECT_FALSE(player->Owner().IsActive());
     EXPECT_EQ(log.Errors(), QStringList());
+}
+
+TEST_F(RenderPlayer, ARendererClipNotesItsStretchOnlyOnTheModelAndChangesNothing)
+{
+    LoadScene("Simulation");
+    const Content::RendererTrack track(QJsonDocument::fromJson(R"({"name": "model", "clips": [
+        {"start": 0, "duration": 1, "targetRenderer": "body"},
+        {"start": 0, "duration": 1, "targetRenderer": "gone"}]})")
+                                           .object(),
+                                       assets);
+    const auto player = track.CreatePlayer();
+    const auto& clips = dynamic_cast<Content::RendererTrackPlayer&>(*player).Behaviours();
+    auto& handler = *car->GetComponent<Content::RenderHandler>();
+
+    player->Evaluate(*hub, 0.5, true);
+    EXPECT_FALSE(clips[0].HasExecuted());
+    player->Evaluate(handler, 0.5, true);
+    EXPECT_TRUE(clips[0].HasExecuted());
+    EXPECT_EQ(clips[0].TargetRenderer, car->GetComponent<Engine::MeshRenderer>());
+    EXPECT_FALSE(clips[1].HasExecuted());
+
+    for (const auto& [time, isPlaying] : {std::pair{0.6, false}, {1.5, true}}) {
+        player->Evaluate(handler, 0.5, true);
+        player->Evaluate(handler, time, isPlaying);
+        EXPECT_FALSE(clips[0].HasExecuted()) << time;
+    }
+    EXPECT_EQ(Shown(), "main, paint");
+}
+
+TEST_F(RenderPlayer, ARenderItemPlaysOnItsViewsOwnPlayerAndHoldsWithoutTheFocus)
+{
+    WritePackFile("Holders/shown.json", R"({"contents": [{"content": {"kind": "render", "title": "bonnet",
+        "clip": {"asset": "open.json", "type": "Animation", "loop": false}}}]})");
+    const auto item = assets.Get<Content::ContentHolderAsset>("shown")->GetFirstContent();
+    auto& view = *Create(R"(UiObject {
+        CanvasGroup { id: group }
+        Label { id: heading; objectName: "heading" }
+        Label { id: words }
+        UiObject { objectName: "stage"; active: false; RenderPlayerUi { id: own } }
+        RenderContentUi { canvasGroup: group; titleText: heading; descriptionText: words; player: own }
+    })")
+                      .GetComponent<Content::RenderContentUi>();
+    const auto& own = *Named<Engine::UiObject>("stage").GetComponent<Content::RenderPlayerUi>();
+
+    LoadScene("Ar");
+    view.SetData(*item);
+    EXPECT_EQ(Named<Engine::TextWidget>("heading").Text(), "bonnet");
+    EXPECT_TRUE(own.Owner().IsActive());
+    EXPECT_EQ(Shown(), "ui, paint");
+    Step(1, 0.5);
+    view.UnFocus();
+    Step(1, 0.25);
+    EXPECT_FLOAT_EQ(car->x(), 3);
+
+    view.Clear();
+    EXPECT_FALSE(view.IsVisible());
+    EXPECT_FALSE(own.Owner().IsActive());
+    EXPECT_EQ(Shown(), "main, hidden");
+    EXPECT_EQ(car->x(), 0);
 }
 
 } // namespace

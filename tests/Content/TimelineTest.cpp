@@ -27,7 +27,9 @@ protected:
                 bindingInfos: [
                     AnimationTimelineBindingInfo { trackName: "door"; bindingObject: replaced },
                     AnimationTimelineBindingInfo { trackName: "mismatched"; bindingObject: other },
-                    ObjectTimelineBindingInfo { trackName: "lamp"; bindingObject: lamp }
+                    ObjectTimelineBindingInfo { trackName: "lamp"; bindingObject: lamp },
+                    RenderTimelineBindingInfo { trackName: "model"; bindingObject: other },
+                    SignalTimelineBindingInfo { trackName: "unlisted"; bindingObject: other }
                 ]
             }
             TimelineBindingTable {
@@ -55,6 +57,9 @@ TEST_F(Timelines, TracksAreBoundByNameAndKindAndTheLaterTableWins)
     EXPECT_EQ(Named<WorldObject>("replaced").x(), 0);
     EXPECT_TRUE(Named<WorldObject>("lamp").IsActive());
     EXPECT_FALSE(Named<WorldObject>("other").IsActive());
+    // Records of a signal receiver or of the model's handler are kept, but no track is bound to them.
+    EXPECT_EQ(Named<Engine::Director>().Binding(*assets.Get<Engine::TimelineAsset>("slide.json")->tracks.back()),
+              nullptr);
 }
 
 TEST_F(Timelines, HoldLoopPauseAndStop)

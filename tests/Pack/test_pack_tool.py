@@ -49,6 +49,8 @@ class PackTool(unittest.TestCase):
             ("Categories/manual.json", {"contentHolders": ["body", "boot"]}, "contentHolders[1]"),
             ("Holders/a.json", '{"title": ', "malformed"),
             ("Holders/a.json", {"hasPublished": "no"}, "hasPublished"),
+            ("Holders/a.json", {"hasIcon": "no"}, "hasIcon"),
+            ("Holders/a.json", holder(hasVoiceOver=1), f"{item}.hasVoiceOver"),
             ("Holders/a.json", {"contents": [{"contentAsset": "gone"}]}, "contents[0].contentAsset"),
             ("Holders/a.json", holder(kind="film"), f"{item}.kind"),
             ("Holders/a.json", holder(titel="x"), f"{item}.titel"),
@@ -73,6 +75,13 @@ class PackTool(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertIn(f"/{name}: {field}: ", result.stderr)
+
+    def test_the_authoring_switches_are_accepted(self):
+        switches = dict.fromkeys(("hasId", "hasName", "hasTitle", "hasDescription", "hasVoiceOver"), False)
+        body = {"hasTitle": False, "hasDescription": False, "hasIcon": False} | holder(
+            kind="html", name="doors", id="1", **switches
+        )
+        self.assertEqual(self.build(SOUND_PACK | {"Holders/body.json": body}).stderr, "")
 
     def test_a_second_build_changes_only_what_changed(self):
         self.assertEqual(self.build(SOUND_PACK).stderr, "")

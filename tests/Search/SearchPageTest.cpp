@@ -236,6 +236,7 @@ TEST_F(SearchPage, OpensWhateverIsStored)
         {"[1]", 0, 1},
         {R"({"Elements": [null, {"name": "a", "Type": 7}, {}]})", 2, 0},
         {R"({"Elements": [{"Type": "Poster"}, {"Name": "a", "Type": 2}]})", 1, 1},
+        {R"({"Elements": [{"Type": 1e300}, {"Type": -1e300}, {"Type": 3.5}, {"Type": "1"}, {"Type": 1.0}]})", 1, 4},
     };
     for (const auto& [stored, rows, errors] : cases) {
         settings->values["RecentSearchKey"] = stored;

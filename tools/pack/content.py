@@ -90,6 +90,11 @@ KINDS = {
 }
 
 
+# The authoring tool's switches for a record's fields: kept, and read by nothing.
+ITEM_TOGGLES = ("hasId", "hasName", "hasTitle", "hasDescription", "hasVoiceOver")
+HOLDER_TOGGLES = ("hasTitle", "hasDescription", "hasIcon")
+
+
 def voice_over_of(owner):
     def rule(place, value):
         if not (isinstance(value, str) and value.startswith(SPOKEN_FOLDER) and value.endswith(".ogg")):
@@ -112,7 +117,7 @@ def item(place, value, kinds, id_key, name_key):
     kind = value.get("kind", "basic")
     if not one_of(*kinds)(place / "kind", kind):
         return
-    rules = dict.fromkeys(("kind", id_key, name_key, "title", "description"), text)
+    rules = dict.fromkeys(("kind", id_key, name_key, "title", "description"), text) | dict.fromkeys(ITEM_TOGGLES, flag)
     rules |= {"voiceOver": voice_over_of(value), "position": one_of("Left", "Right", "Center")} | KINDS[kind]
     record(place, value, rules, [name_key] if kind == "html" else list(KINDS[kind])[:1])
     if kind == "html" and isinstance(value.get(name_key), str):
@@ -140,7 +145,7 @@ def holder(place, value):
         "hasPublished": flag,
         "hasSearchIndex": flag,
         "contents": list_of(slot),
-    }
+    } | dict.fromkeys(HOLDER_TOGGLES, flag)
     record(place, value, rules)
 
 

@@ -3,12 +3,64 @@
 #include "Content/Model/ContentKinds.h"
 
 namespace Content {
+namespace {
+
+/// A view of one kind is given only items of that kind.
+template <class Kind>
+const Kind& OfKind(const IContentData& content, const char* view)
+{
+    const auto* item = dynamic_cast<const Kind*>(&content);
+    if (!item)
+        throw Engine::Error(QString("%1 cannot show the item '%2' of another kind.").arg(view, content.ContentName()));
+    return *item;
+}
+
+} // namespace
 
 void TextContentUi::SetData(const IContentData& content)
 {
     if (titleText)
         titleText->SetText(content.ContentTitle());
     descriptionText->SetText(content.ContentDescription());
+}
+
+void MediaContentUi::UnFocus()
+{
+    TextContentUi::UnFocus();
+    Player().Pause();
+}
+
+void MediaContentUi::Clear()
+{
+    Hide();
+    Player().UnLoad();
+}
+
+void AudioContentUi::SetData(const IContentData& content)
+{
+    TextContentUi::SetData(content);
+    // The player logs a sound that cannot be loaded, and nobody waits for it.
+    if (const auto clip = OfKind<IAudioContent>(content, "AudioContentUi").AudioAsset())
+        player->Load(clip);
+}
+
+void ImageContentUi::SetData(const IContentData& content)
+{
+    TextContentUi::SetData(content);
+    player->Load(OfKind<IImageContent>(content, "ImageContentUi").ImageAsset());
+}
+
+void VideoContentUi::SetData(const IContentData& content)
+{
+    TextContentUi::SetData(content);
+    player->Load(OfKind<IVideoContent>(content, "VideoContentUi").VideoAsset());
+}
+
+void RenderContentUi::SetData(const IContentData& content)
+{
+    TextContentUi::SetData(content);
+    if (const auto clip = OfKind<IRenderContent>(content, "RenderContentUi").RenderClip())
+        player->Load(*clip);
 }
 
 void WebViewContentUi::SetData(const IContentData& content)
@@ -19,7 +71,14 @@ void WebViewContentUi::SetData(const IContentData& content)
     if (!_webview)
         _webview.emplace(Owner(), uiRect);
     SetLoading(true);
-    _webview->Show(chapter->GetHtmlPath(), [this](int, const QString&) { SetLoading(false); });
+    _webview->Show(chapter->GetHtmlPath(),
+                   [this](int statusCode, const QString& url) { OnLoadPageFinished(statusCode, url); });
+}
+
+void WebViewContentUi::OnLoadPageFinished(int, const QString&)
+{
+    // A page that failed also ends the wait; it says so itself.
+    SetLoading(false);
 }
 
 void WebViewContentUi::Clear()

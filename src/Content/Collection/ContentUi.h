@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Content/Player/RenderPlayerUi.h"
+#include "Content/Player/TimeBasedPlayerUi.h"
 #include "Content/Webview/WebviewController.h"
 #include "Engine/Ui/Graphics.h"
 
@@ -67,6 +69,85 @@ class NormalContentUi : public TextContentUi {
 class AnimationContentUi : public TextContentUi {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQuickItem* animationSpot MEMBER AnimationSpot)
+
+public:
+    /// Where the scene places what goes with the text; the view itself leaves it alone.
+    QPointer<QQuickItem> AnimationSpot;
+};
+
+/// A text view that also plays its item's medium, on a player of its own.
+class MediaContentUi : public TextContentUi {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    void UnFocus() override;
+    void Clear() override;
+
+protected:
+    virtual PlayerUi& Player() const = 0;
+};
+
+/// The texts of a sound item, and its sound on a player of the view's own. Items of other kinds are refused.
+class AudioContentUi : public MediaContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Content::AudioPlayerUi* player MEMBER player)
+
+public:
+    void SetData(const IContentData& content) override;
+
+private:
+    PlayerUi& Player() const override { return *player; }
+
+    AudioPlayerUi* player = nullptr;
+};
+
+/// The texts of a picture item, and its picture on a player of the view's own. Items of other kinds are refused.
+class ImageContentUi : public MediaContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Content::ImagePlayerUi* player MEMBER player)
+
+public:
+    void SetData(const IContentData& content) override;
+
+private:
+    PlayerUi& Player() const override { return *player; }
+
+    ImagePlayerUi* player = nullptr;
+};
+
+/// The texts of a video item, and its video on a player of the view's own. Items of other kinds are refused.
+class VideoContentUi : public MediaContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Content::VideoPlayerUi* player MEMBER player)
+
+public:
+    void SetData(const IContentData& content) override;
+
+private:
+    PlayerUi& Player() const override { return *player; }
+
+    VideoPlayerUi* player = nullptr;
+};
+
+/// The texts of an item that is shown on the car, and its clip on a player of the view's own. Items of other kinds
+/// are refused.
+class RenderContentUi : public MediaContentUi {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Content::RenderPlayerUi* player MEMBER player)
+
+public:
+    void SetData(const IContentData& content) override;
+
+private:
+    PlayerUi& Player() const override { return *player; }
+
+    RenderPlayerUi* player = nullptr;
 };
 
 /// A chapter of the manual in a web view.
@@ -82,6 +163,7 @@ public:
     void Clear() override;
 
 private:
+    void OnLoadPageFinished(int statusCode, const QString& url);
     void SetLoading(bool isLoading);
 
     QQuickItem* uiRect = nullptr;

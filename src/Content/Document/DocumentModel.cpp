@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace Content {
 namespace {
 
@@ -32,9 +35,34 @@ DocumentType TypeNamed(const QString& name)
     throw Engine::Error(QString("'%1' is not a document type.").arg(name));
 }
 
+/// Converting a number that does not fit would be undefined, so only whole numbers in range count.
+std::optional<int> WholeNumber(const Json& value)
+{
+    using Limits = std::numeric_limits<int>;
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= std::uint64_t(Limits::max()) ? std::optional(int(number)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= Limits::min() && number <= Limits::max() ? std::optional(int(number)) : std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const auto number = value.get<double>();
+        if (std::trunc(number) == number && number >= Limits::min() && number <= Limits::max())
+            return int(number);
+    }
+    return std::nullopt;
+}
+
 DocumentType ReadType(const Json& type)
 {
-    return type.is_null() ? DocumentType::ManualBook : DocumentType(type.get<int>());
+    if (type.is_null())
+        return DocumentType::ManualBook;
+    const std::optional<int> number = WholeNumber(type);
+    if (!number)
+        throw Engine::Error(QString("The type %1 is not a whole number.").arg(QString::fromStdString(type.dump())));
+    return DocumentType(*number);
 }
 
 } // namespace

@@ -14,9 +14,19 @@ void DocumentPresenter::OpenDocument(const DocumentModel& document)
     if (document.Type == DocumentType::ManualBook)
         OpenManualBook(document);
     else if (document.Type == DocumentType::DashboardDisplay)
-        OpenHolder(document, PageName::DashboardDisplay);
+        OpenDashboardDisplay(document);
     else
-        OpenHolder(document, PageName::SimulationContent);
+        OpenContentList(document);
+}
+
+Engine::Task<> DocumentPresenter::OpenContentList(DocumentModel document)
+{
+    co_await OpenHolder(std::move(document), PageName::SimulationContent);
+}
+
+Engine::Task<> DocumentPresenter::OpenDashboardDisplay(DocumentModel document)
+{
+    co_await OpenHolder(std::move(document), PageName::DashboardDisplay);
 }
 
 void DocumentPresenter::OpenManualBook(const DocumentModel& document)
@@ -27,7 +37,7 @@ void DocumentPresenter::OpenManualBook(const DocumentModel& document)
 
 Engine::Task<> DocumentPresenter::OpenHolder(DocumentModel document, PageName page)
 {
-    const auto holder = co_await _contentLoader->LoadContent<ContentHolderAsset>(document.Name, _holderLoad.Restart());
+    const auto holder = co_await LoadContentHolder(document.Name);
     if (!holder)
         co_return;
     bool isNumber = false;
@@ -35,6 +45,11 @@ Engine::Task<> DocumentPresenter::OpenHolder(DocumentModel document, PageName pa
     if (!isNumber)
         throw Engine::Error(QString("The index '%1' of '%2' is not a number.").arg(document.Index, document.Name));
     co_await _pageHandler->OpenAsync(page, std::make_shared<ContentModel>(holder, index));
+}
+
+Engine::Task<std::shared_ptr<ContentHolderAsset>> DocumentPresenter::LoadContentHolder(QString assetKey)
+{
+    co_return co_await _contentLoader->LoadContent<ContentHolderAsset>(assetKey, _holderLoad.Restart());
 }
 
 } // namespace Content

@@ -11,6 +11,7 @@ class PageHandler;
 
 namespace Content {
 
+class ContentHolderAsset;
 class IContentLoader;
 
 /// Opens documents on their pages.
@@ -30,9 +31,17 @@ public:
     void OpenDocument(const DocumentModel& document) override;
     void Cancel() override { _holderLoad.Cancel(); }
 
-private:
+    /// Opens the document's holder on the simulation's content page, once it has loaded. Ends when the page is open,
+    /// or when nothing opens.
+    Engine::Task<> OpenContentList(DocumentModel document);
     void OpenManualBook(const DocumentModel& document);
+
+private:
+    Engine::Task<> OpenDashboardDisplay(DocumentModel document);
     Engine::Task<> OpenHolder(DocumentModel document, Shell::PageName page);
+
+    /// Cancels the load before it; none when the load fails or is cancelled.
+    Engine::Task<std::shared_ptr<ContentHolderAsset>> LoadContentHolder(QString assetKey);
 
     Engine::Injected<Shell::PageHandler> _pageHandler{this};
     Engine::Injected<IContentLoader> _contentLoader{this};

@@ -14,8 +14,7 @@ void ContentProgressController::SetProgressCount(int targetCount)
 {
     if (targetCount < 0)
         return;
-    for (; std::ssize(_progressItems) > targetCount; _progressItems.pop_back())
-        _progressItems.back()->Owner().SetActive(false);
+    RemoveFrom(targetCount);
     while (std::ssize(_progressItems) < targetCount) {
         const auto& segment = _objectCreator->GetObject(_ui->ProgressTemplate(), _ui->BarParent());
         _progressItems.emplace_back(segment.GetComponent<ContentProgressItemUi>());
@@ -30,6 +29,19 @@ void ContentProgressController::SetProgress(int progress)
     _currentProgress = std::min(progress, int(_progressItems.size()));
     for (int i = 0; const auto& segment : _progressItems)
         i++ < _currentProgress ? segment->Show() : segment->Hide();
+}
+
+void ContentProgressController::ClearProgress()
+{
+    RemoveFrom(0);
+    _currentProgress = 0;
+}
+
+void ContentProgressController::RemoveFrom(int position)
+{
+    // The creator keeps the objects, and hands them out again for the next segments.
+    for (; std::ssize(_progressItems) > position; _progressItems.pop_back())
+        _progressItems.back()->Owner().SetActive(false);
 }
 
 } // namespace Content

@@ -53,6 +53,9 @@ public:
 
     /// `progress` is the number of segments to light.
     virtual void SetProgress(int progress) = 0;
+
+    /// Switches every segment off, for the next bar to start from none.
+    virtual void ClearProgress() = 0;
 };
 
 class ContentProgressController : public IContentProgressController, public Engine::Injectable {
@@ -60,8 +63,11 @@ public:
     void Initialize(ContentProgressUi* ui) override;
     void SetProgressCount(int targetCount) override;
     void SetProgress(int progress) override;
+    void ClearProgress() override;
 
 private:
+    void RemoveFrom(int position);
+
     Engine::Ref<ContentProgressUi> _ui;
     std::vector<Engine::Ref<ContentProgressItemUi>> _progressItems;
     int _currentProgress = 0;

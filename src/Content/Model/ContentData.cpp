@@ -11,19 +11,25 @@ std::shared_ptr<Addressable> ReadReference(const Record& record, const QString& 
     return key.isEmpty() ? nullptr : std::make_shared<Addressable>(record.Pack(), key);
 }
 
-template <class Kind>
+template <class Inline, class Asset = Inline>
 std::shared_ptr<IContentData> ReadKind(const Record& record, ItemForm form)
 {
-    return std::make_shared<Kind>(record, form);
+    if (form == ItemForm::Asset)
+        return std::make_shared<Asset>(record, form);
+    return std::make_shared<Inline>(record, form);
 }
 
 std::shared_ptr<IContentData> ReadItem(const Record& record, ItemForm form)
 {
     static const std::map<QString, decltype(&ReadKind<ContentData>)> Kinds{
-        {"", &ReadKind<ContentData>},        {"basic", &ReadKind<ContentData>},
-        {"audio", &ReadKind<AudioContent>},  {"image", &ReadKind<ImageContent>},
-        {"video", &ReadKind<VideoContent>},  {"render", &ReadKind<RenderContent>},
-        {"html", &ReadKind<HtmlContent>},    {"hotspot", &ReadKind<HotspotContent>},
+        {"", &ReadKind<ContentData>},
+        {"basic", &ReadKind<ContentData>},
+        {"audio", &ReadKind<AudioContent, AudioContentAsset>},
+        {"image", &ReadKind<ImageContent, ImageContentAsset>},
+        {"video", &ReadKind<VideoContent, VideoContentAsset>},
+        {"render", &ReadKind<RenderContent, RenderContentAsset>},
+        {"html", &ReadKind<HtmlContent, HtmlContentAsset>},
+        {"hotspot", &ReadKind<HotspotContent, HotspotContentAsset>},
         {"cluster", &ReadKind<ClusterData>},
     };
     const QString name = record.Text("kind");
@@ -40,7 +46,12 @@ ContentData::ContentData(QString name, QString id, QString title, QString descri
 {}
 
 ContentData::ContentData(const Record& record, ItemForm form)
-    : _name(record.Text(form == ItemForm::Asset ? "contentName" : "name")),
+    : _authoring{.hasId = record.Flag("hasId", true),
+                 .hasName = record.Flag("hasName", true),
+                 .hasTitle = record.Flag("hasTitle", true),
+                 .hasDescription = record.Flag("hasDescription", true),
+                 .hasVoiceOver = record.Flag("hasVoiceOver", true)},
+      _name(record.Text(form == ItemForm::Asset ? "contentName" : "name")),
       _id(record.Text(form == ItemForm::Asset ? "contentID" : "id")), _title(record.Text("title")),
       _description(record.Text("description")),
       _position(record.Choice<ContentPosition>("position", {"Left", "Right", "Center"}))
@@ -104,8 +115,20 @@ HtmlContent::HtmlContent(QString name, QString title, QString id, QString descri
 QString HtmlContent::GetHtmlPath() const
 {
     const QString page = "Catalogue/" + ContentName() + ".html";
-    const bool hasAnchor = _form == ItemForm::Asset ? !ContentID().isNull() : !ContentID().trimmed().isEmpty();
-    return hasAnchor ? page + '#' + ContentID() : page;
+    return ContentID().trimmed().isEmpty() ? page : page + '#' + ContentID();
+}
+
+QString HtmlContentAsset::GetHtmlPath() const
+{
+    const QString page = "Catalogue/" + ContentName() + ".html";
+    return ContentID().isNull() ? page : page + '#' + ContentID();
+}
+
+Engine::Task<std::shared_ptr<AudioClip>> IAudioContent::GetAsset() const
+{
+    if (!AudioAsset())
+        throw Engine::Error(QString("The item '%1' has no sound.").arg(ContentName()));
+    return AudioAsset()->LoadContent();
 }
 
 std::shared_ptr<ContentDataAsset> ContentDataAsset::Read(Engine::Assets& assets, const QString& key)
@@ -123,12 +146,28 @@ std::shared_ptr<ContentDataAsset> ContentDataAsset::Read(Engine::Assets& assets,
     return asset;
 }
 
-ContentReference::ContentReference(const Record& record) : _hasPublished(record.Flag("hasPublished", true))
+ContentReference::ContentReference(const Record& record)
+    : _hasPublished(record.Flag("hasPublished", true)), _hasSearchIndex(record.Flag("hasSearchIndex", false)),
+      _isAsset(!record.Text("contentAsset").isNull()), _assetKey(record.Text("contentAsset"))
 {
-    if (const QString key = record.Text("contentAsset"); !key.isNull())
-        _contentAsset = record.Pack().Find<ContentDataAsset>(key);
+    if (_isAsset)
+        _contentAsset = record.Pack().Find<ContentDataAsset>(_assetKey);
     else if (const auto item = record.Child("content"))
         _content = ReadItem(*item, ItemForm::Inline);
+}
+
+std::shared_ptr<IContentData> ContentReference::Content() const
+{
+    if (_isAsset)
+        return _contentAsset ? _contentAsset->item : nullptr;
+    return _content;
+}
+
+QString ContentReference::ContentName() const
+{
+    if (_isAsset)
+        return _assetKey;
+    return _content ? _content->ContentName() : QString();
 }
 
 } // namespace Content

@@ -31,6 +31,15 @@ public:
 /// Whether an item is written inside its slot or in a file of its own.
 enum class ItemForm { Inline, Asset };
 
+/// Which of an item's fields the authoring tool offers. They are kept as written, and nothing acts on them.
+struct ItemAuthoring {
+    bool hasId = true;
+    bool hasName = true;
+    bool hasTitle = true;
+    bool hasDescription = true;
+    bool hasVoiceOver = true;
+};
+
 /// An item without a medium, and the base of the other kinds.
 class ContentData : public virtual IContentData {
 public:
@@ -43,6 +52,7 @@ public:
     QString ContentDescription() const override { return _description; }
     ContentPosition Position() const override { return _position; }
     const MediaClipHolder* ClipsHolder() const override { return _clips.Clips.empty() ? nullptr : &_clips; }
+    const ItemAuthoring& Authoring() const { return _authoring; }
 
 protected:
     template <class Model, class Medium>
@@ -52,6 +62,7 @@ protected:
     }
 
 private:
+    ItemAuthoring _authoring;
     QString _name;
     QString _id;
     QString _title;
@@ -67,18 +78,29 @@ struct ContentDataAsset : Engine::Asset {
     std::shared_ptr<IContentData> item;
 };
 
-/// A slot that holds one item, inline or as an asset, or none.
+/// A slot that holds one item, inline or as an asset, or none. Only the side that it was written with counts.
 class ContentReference {
 public:
     ContentReference() = default;
     explicit ContentReference(const Record& record);
 
-    std::shared_ptr<IContentData> Content() const { return _contentAsset ? _contentAsset->item : _content; }
+    std::shared_ptr<IContentData> Content() const;
+
+    /// The key of the item's file, which may differ from the item's own name, or the name of an inline item.
+    QString ContentName() const;
     bool HasPublished() const { return _hasPublished; }
+
+    /// Whether the item is meant for the search index, which the pack's build makes; the app does not read it.
+    bool HasSearchIndex() const { return _hasSearchIndex; }
+    bool ShouldIndex() const { return _hasPublished && _hasSearchIndex; }
+    bool IsAsset() const { return _isAsset; }
 
 private:
     bool _hasPublished = true;
+    bool _hasSearchIndex = false;
+    bool _isAsset = false;
     std::shared_ptr<IContentData> _content;
+    QString _assetKey;
     std::shared_ptr<ContentDataAsset> _contentAsset;
 };
 

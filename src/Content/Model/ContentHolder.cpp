@@ -21,8 +21,12 @@ std::vector<std::shared_ptr<IContentData>> IContentHolder::PublishedContents() c
 }
 
 ContentHolderAsset::ContentHolderAsset(QString name, const Record& record)
-    : _name(std::move(name)), _hasPublished(record.Flag("hasPublished", true)), _title(record.Text("title")),
-      _description(record.Text("description")), _icon(record.File("icon")),
+    : _name(std::move(name)), _hasPublished(record.Flag("hasPublished", true)),
+      _hasSearchIndex(record.Flag("hasSearchIndex", true)),
+      _authoring{.hasTitle = record.Flag("hasTitle", true),
+                 .hasDescription = record.Flag("hasDescription", true),
+                 .hasIcon = record.Flag("hasIcon", true)},
+      _title(record.Text("title")), _description(record.Text("description")), _icon(record.File("icon")),
       _contentType(record.Choice<ContentHolderType>("contentType", {"Description", "NormalHotspot", "UiHotspot"}))
 {
     for (const Record& slot : record.Children("contents"))

@@ -22,6 +22,13 @@ public:
     std::vector<std::shared_ptr<IContentData>> PublishedContents() const;
 };
 
+/// Which of a holder's fields the authoring tool offers. They are kept as written, and nothing acts on them.
+struct HolderAuthoring {
+    bool hasTitle = true;
+    bool hasDescription = true;
+    bool hasIcon = true;
+};
+
 /// The holder in `Holders/<key>.json`. Its key is its name, which documents and bookmarks store.
 class ContentHolderAsset : public IContentHolder, public Engine::Asset, public Shell::PageData {
 public:
@@ -33,12 +40,19 @@ public:
     const std::vector<ContentReference>& Contents() const override { return _contents; }
     ContentHolderType Type() const override { return _contentType; }
     bool HasPublished() const override { return _hasPublished; }
+
+    /// Whether the holder is meant for the search index, which the pack's build makes; the app does not read it.
+    bool HasSearchIndex() const { return _hasSearchIndex; }
+    bool ShouldIndex() const { return _hasPublished && _hasSearchIndex; }
     QString Description() const { return _description; }
     QUrl Icon() const { return _icon; }
+    const HolderAuthoring& Authoring() const { return _authoring; }
 
 private:
     QString _name;
     bool _hasPublished;
+    bool _hasSearchIndex;
+    HolderAuthoring _authoring;
     QString _title;
     QString _description;
     QUrl _icon;

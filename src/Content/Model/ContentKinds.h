@@ -8,6 +8,9 @@ namespace Content {
 class IAudioContent : public virtual IContentData {
 public:
     virtual std::shared_ptr<AudioAddressable> AudioAsset() const = 0;
+
+    /// The sound, once it has loaded. A sound that fails is logged and passed on.
+    Engine::Task<std::shared_ptr<AudioClip>> GetAsset() const;
 };
 
 /// An item whose medium is a picture.
@@ -108,17 +111,51 @@ private:
     QString _cause;
 };
 
-/// A chapter of the manual: its name is that of a page of the catalogue, its id an anchor in that page.
+/// A chapter of the manual: its name is that of a page of the catalogue, its id an anchor in that page. An id that is
+/// blank names no anchor.
 class HtmlContent : public ContentData {
 public:
     HtmlContent(QString name, QString title, QString id, QString description);
-    HtmlContent(const Record& record, ItemForm form) : ContentData(record, form), _form(form) {}
+    HtmlContent(const Record& record, ItemForm form) : ContentData(record, form) {}
 
     /// The page's address, relative to the pack.
-    QString GetHtmlPath() const;
+    virtual QString GetHtmlPath() const;
+};
 
-private:
-    ItemForm _form = ItemForm::Inline;
+// The kinds as written in files of their own, in `Items/`, where `contentName` and `contentID` stand for `name` and
+// `id`. A warning lamp is written inline only.
+
+class AudioContentAsset : public AudioContent {
+public:
+    using AudioContent::AudioContent;
+};
+
+class ImageContentAsset : public ImageContent {
+public:
+    using ImageContent::ImageContent;
+};
+
+class VideoContentAsset : public VideoContent {
+public:
+    using VideoContent::VideoContent;
+};
+
+class RenderContentAsset : public RenderContent {
+public:
+    using RenderContent::RenderContent;
+};
+
+class HotspotContentAsset : public HotspotContent {
+public:
+    using HotspotContent::HotspotContent;
+};
+
+/// A chapter in a file of its own. Only a missing id names no anchor, so an empty one leaves the address ending in '#'.
+class HtmlContentAsset : public HtmlContent {
+public:
+    using HtmlContent::HtmlContent;
+
+    QString GetHtmlPath() const override;
 };
 
 } // namespace Content

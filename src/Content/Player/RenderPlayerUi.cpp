@@ -24,6 +24,8 @@ void RenderPlayerUi::Load(const RenderClip& clip)
         SetRenderTexture(_renderHandler->RenderTexture());
     } catch (const Engine::Error& error) {
         Engine::Log::Error(QString("Cannot play the clip '%1': %2").arg(clip.asset, Engine::MessageOf(error)));
+        // A player left on would keep a place for a picture that never comes.
+        UnLoad();
     }
 }
 
@@ -46,12 +48,14 @@ void RenderPlayerUi::UpdateVisualState(RenderClip::Type type)
 void RenderPlayerUi::UnLoad()
 {
     SetRenderTexture(nullptr);
-    if (Shell::CameraHub* cameraHub = _cameraHub.Cached())
-        cameraHub->SwitchToMainCamera();
+    if (Shell::CameraHub* cachedHub = _cameraHub.Cached())
+        cachedHub->SwitchToMainCamera();
     if (TimelineController* timelineController = _timelineController.Cached())
         timelineController->Stop();
-    if (const Shell::CameraHub* cameraHub = _cameraHub.Find(); cameraHub && cameraHub->Mode() == Shell::CameraMode::Ar)
-        _renderHandler->HideAll();
+    const Shell::CameraHub* cameraHub = _cameraHub.Find();
+    RenderHandler* renderHandler = _renderHandler.Find();
+    if (cameraHub && renderHandler && cameraHub->Mode() == Shell::CameraMode::Ar)
+        renderHandler->HideAll();
     PlayerUi::UnLoad();
 }
 

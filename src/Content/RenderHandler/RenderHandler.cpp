@@ -32,4 +32,10 @@ void RenderHandler::ShowAll()
     }
 }
 
+Engine::MeshRenderer* RenderHandler::Renderer(const QString& name) const
+{
+    const auto found = std::ranges::find(renderers, name, &QObject::objectName);
+    return found == renderers.end() ? nullptr : *found;
+}
+
 } // namespace Content

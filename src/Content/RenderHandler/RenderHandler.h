@@ -24,6 +24,9 @@ public:
     void HideAll();
     void ShowAll();
 
+    /// The model's renderer with that `objectName`, or none.
+    Engine::MeshRenderer* Renderer(const QString& name) const;
+
     /// The item that draws what the scene's active camera sees, for the render player to show.
     QQuickItem* RenderTexture() const { return renderTexture; }
 

@@ -41,6 +41,19 @@ class AudioTimelineBindingInfo : public TimelineBindingInfo {
     QML_ELEMENT
 };
 
+/// A receiver of a timeline's signals. Tables may hold such records, but no track is bound to them.
+class SignalTimelineBindingInfo : public TimelineBindingInfo {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+/// The model's `RenderHandler`. Tables may hold such records, but no track is bound to them: a renderer track acts
+/// only on a binding that its director already holds.
+class RenderTimelineBindingInfo : public TimelineBindingInfo {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
 /// The bindings that one model offers to timelines.
 class TimelineBindingTable : public Engine::Component {
     Q_OBJECT
