@@ -12,9 +12,11 @@ function element(tag, className, text) {
   return Object.assign(document.createElement(tag), {className, textContent: text});
 }
 
-function reply(heading, text, className = "") {
+function reply(heading, text, className = "", chapter = "") {
   const message = element("p", `message answered ${className}`, text);
   message.prepend(element("strong", "", heading));
+  if (chapter)
+    message.append(element("span", "chapter", `بیشتر در فصل «${chapter}» دفترچه‌ی راهنما`));
   suggestions.before(message);
 }
 
@@ -32,9 +34,9 @@ function SendMessageToChatbot(text) {
   const {answer, related} = Matcher.find(text);
   if (answer) {
     answered.add(answer);
-    reply(answer.question, answer.text);
+    reply(answer.question, answer.text, "", answer.chapter);
   } else {
-    reply("پاسخی برای این پرسش ندارم", "آن را کوتاه‌تر بنویسید، یکی از پرسش‌های پیشنهادی را بزنید یا در دفترچه‌ی راهنما جست‌وجو کنید.", "unknown");
+    reply("پاسخی برای این پرسش ندارم", "در دفترچه‌ی راهنما جست‌وجو کنید: ذره‌بین بالای صفحه را بزنید و یک یا دو واژه از پرسش خود، مثلاً «زاپاس» یا «روغن ترمز»، را بنویسید. پرسش‌های پیشنهادی زیر هم شاید پاسخ شما را داشته باشند.", "unknown");
   }
   suggest(related);
   asked.scrollIntoView({behavior: "smooth", block: "start"});

@@ -22,6 +22,8 @@ constexpr char32_t Heh = U'\u0647';
 constexpr char32_t FarsiYeh = U'\u06cc';
 constexpr char32_t YehBarree = U'\u06d2';
 constexpr char32_t Yeh = U'\u064a';
+constexpr char32_t ArabicIndicZero = U'\u0660';
+constexpr char32_t PersianZero = U'\u06f0';
 
 constexpr size_t MinStemLength = 2;
 
@@ -42,10 +44,9 @@ icu::BreakIterator& WordBoundaries()
 std::vector<std::u32string> SplitIntoWords(std::string_view utf8)
 {
     icu::UnicodeString text = icu::UnicodeString::fromUTF8({utf8.data(), static_cast<int32_t>(utf8.size())});
-    for (int32_t i = 0; i < text.length(); ++i) {
-        if (text[i] == ZeroWidthNonJoiner)
-            text.setCharAt(i, u' ');
-    }
+    // Every character that the filter changes is one UTF-16 unit and becomes one.
+    for (int32_t i = 0; i < text.length(); ++i)
+        text.setCharAt(i, static_cast<char16_t>(PersianEdgeNGramAnalyzer::FilterCharacter(text[i])));
 
     icu::BreakIterator& boundaries = WordBoundaries();
     boundaries.setText(text);
@@ -70,13 +71,26 @@ std::vector<Grams> PersianEdgeNGramAnalyzer::Analyze(std::string_view text) cons
         if (IsStopWord(word))
             continue;
         const std::u32string_view stem = Stem(word);
-        Grams grams;
+        Grams& grams = words.emplace_back();
+        // A shorter stem, such as a two-letter noun or a piece of a code, stands whole. No n-gram is that short, so
+        // it matches only itself.
+        if (stem.size() < _minGram)
+            grams.push_back(ToUtf8(stem));
         for (size_t length = _minGram; length <= std::min(stem.size(), _maxGram); ++length)
             grams.push_back(ToUtf8(stem.substr(0, length)));
-        if (!grams.empty())
-            words.push_back(std::move(grams));
     }
     return words;
+}
+
+char32_t PersianEdgeNGramAnalyzer::FilterCharacter(char32_t character)
+{
+    if (character == ZeroWidthNonJoiner)
+        return U' ';
+    if (character >= PersianZero && character < PersianZero + 10)
+        return U'0' + (character - PersianZero);
+    if (character >= ArabicIndicZero && character < ArabicIndicZero + 10)
+        return U'0' + (character - ArabicIndicZero);
+    return character;
 }
 
 std::u32string PersianEdgeNGramAnalyzer::Normalize(std::u32string_view word)

@@ -28,7 +28,7 @@ TEST(Analyzer, SplitsNormalisesAndStems)
         const char* stems;
     } cases[] = {
         {"word boundaries", "ABS, (Fuse-Box) 2.25 don't", "abs fuse box 2.25 don't"},
-        {"non-joiner", "برف\u200cپاک\u200cکن", "برف پا\u0643"},
+        {"non-joiner", "برف\u200cپاک\u200cکن", "برف پا\u0643 \u0643ن"},
         {"keheh and Farsi yeh", "\u06a9ل\u06ccد", "\u0643ل\u064aد"},
         {"yeh barree", "کل\u06d2د", "\u0643ل\u064aد"},
         {"forms of heh", "دند\u06c0 دند\u06c1 دنده\u0654", "دنده دنده دنده"},
@@ -37,16 +37,19 @@ TEST(Analyzer, SplitsNormalisesAndStems)
         {"suffixes in turn", "چراغهای", "چراغ"},
         {"each suffix only in its turn", "باتری", "باتر"},
         {"a suffix leaves two letters", "متر", "متر"},
-        {"too short, before or after stemming", "آب درها", ""},
+        {"short words stand whole, before or after stemming", "آب درها جک‌ها A/C", "آب در جك a c"},
+        {"codes", "5W-30 DOT 4", "5w 30 dot 4"},
+        {"Persian, Arabic-Indic and Latin digits", "۱۱۰ ١٢ ۴٫2 1۲3", "110 12 4٫2 123"},
         {"malformed bytes", "oil\xff\xc3 cap", "oil cap"},
     };
     for (const auto& [what, text, stems] : cases)
         EXPECT_EQ(Stems(text), stems) << what;
 }
 
-TEST(Analyzer, MakesPrefixesOfThreeToFifteenCharacters)
+TEST(Analyzer, MakesPrefixesOfThreeToFifteenCharactersOrKeepsAShortStemWhole)
 {
     EXPECT_THAT(analyzer.Analyze("موتور"), ElementsAre(ElementsAre("موت", "موتو", "موتور")));
+    EXPECT_THAT(analyzer.Analyze("جک"), ElementsAre(ElementsAre("جك")));
 
     const Grams longWord = analyzer.Analyze("abcdefghijklmnopqrst").at(0);
     EXPECT_EQ(longWord.size(), 13);

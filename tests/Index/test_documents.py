@@ -7,6 +7,7 @@ from pathlib import Path
 
 from documents import documents_of
 from sources import Sources
+from words import chapters_of, unknown_chapters, words_of
 
 
 def slot(title, published=True, indexed=True, **item):
@@ -75,6 +76,17 @@ class Documents(unittest.TestCase):
                 ("DashboardDisplay", "lamps", "0", "Oil", "Lamps", "Oil", "Red\nLow"),
             ],
         )
+
+
+class Words(unittest.TestCase):
+    def test_words_are_spelt_as_the_assistant_spells_them(self):
+        self.assertEqual(words_of("روغنِ موتور‌ها، 5W-30 و كيسه"), {"روغن", "موتور", "ها", "5w", "30", "کیسه"})
+
+    def test_an_answer_names_a_chapter_by_its_first_title(self):
+        chapter = {"document-type": "ManualBook", "document-name": "tyres"}
+        documents = [chapter | {"document-title": "Tyres"}, chapter | {"document-title": "Tread"}]
+        answers = 'const ANSWERS = [\n  {\n    chapter: "Tyres",\n  },\n  {\n    chapter: "Tread",\n  },\n];\n'
+        self.assertEqual(unknown_chapters(answers, chapters_of(documents)), [(6, "Tread")])
 
 
 if __name__ == "__main__":

@@ -158,6 +158,21 @@ TEST_F(SearchPage, SearchesOnceAfterAPauseInTyping)
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(SearchPage, AQueryThatIsRefusedFindsNothingAndCanBeTriedAgain)
+{
+    const Page page = Open();
+    Find(page, "oil~2");
+    EXPECT_TRUE(page.Shows("noResult") && !page.Shows("searchResults"));
+    EXPECT_EQ(log.Take("Search failed: "), 1);
+
+    emit page.Bar().submitted("oil~2");
+    Wait(1.3);
+    EXPECT_EQ(log.Take("Search failed: "), 1);
+    Find(page, "oil");
+    EXPECT_THAT(page.Rows("searchResults"), ElementsAre(OilRow, TyresRow));
+    EXPECT_FALSE(page.Shows("noResult"));
+}
+
 TEST_F(SearchPage, ClosingCancelsTheSearchButNotTheSetUp)
 {
     const Page page = Open();

@@ -80,10 +80,13 @@ Engine::Task<> SearchManager::Search(QString text)
         } else if (text != _lastSearchText) {
             co_await Engine::Delay(SearchDelay, stop);
             ClearRows();
-            if (const auto result = co_await _searcher->SearchAsync(text, stop)) {
-                ShowResult(*result);
+            const std::optional<SearchResult> result = co_await _searcher->SearchAsync(text, stop);
+            // A query that the searcher refused or could not answer has run and found nothing; a cancelled one has
+            // not run.
+            if (result || !stop.stop_requested())
+                ShowResult(result.value_or(SearchResult{}));
+            if (result)
                 _lastSearchText = text;
-            }
         }
     } catch (const Engine::Cancelled&) {
         Log::Info("Search operation was cancelled.");
