@@ -5,7 +5,8 @@ import Shell
 import ModelScene
 import Scenes
 
-// The instrument cluster: each gauge opens its page, the lamps open their own map, and the chips explain their colours.
+// The instrument cluster: each gauge opens its page, a lamp tells about itself, the list of lamps opens their own map,
+// and the chips explain their colours.
 DashboardMap {
     id: map
 
@@ -109,6 +110,7 @@ DashboardMap {
         ClusterFace {
             id: face
 
+            description: details.ui
             Glow { id: redGlow; color: Theme.danger }
             Glow { id: amberGlow; color: Theme.warning }
             Glow { id: greenGlow; color: "#4CD97B" }
@@ -118,7 +120,6 @@ DashboardMap {
             Zone { content: "trip-computer"; area: Qt.rect(300, 50, 120, 220); mark: Qt.point(360, 62) }
             Zone { content: "speedometer"; area: Qt.rect(426, 30, 276, 185); mark: Qt.point(564, 32) }
             Zone { content: "fuel-gauge"; area: Qt.rect(468, 215, 192, 100); mark: Qt.point(474, 276) }
-            Zone { content: "warning-lamps"; area: Qt.rect(34, 320, 652, 112); mark: Qt.point(360, 312) }
         }
     }
 

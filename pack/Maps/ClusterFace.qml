@@ -13,15 +13,15 @@ ImageWidget {
     readonly property alias redLamps: red
     readonly property alias amberLamps: amber
     readonly property alias greenLamps: green
+    // Where a tapped lamp is described; without it the lamps take no taps.
+    property ClusterDescriptionUi description
 
-    component Figure: Text {
+    component Figure: Label {
         property point at
         property real size: 22
 
         x: at.x * face.unit - width / 2
         y: at.y * face.unit - height / 2
-        color: Theme.text
-        font.family: Theme.fontFamily
         font.bold: true
         font.pixelSize: Math.max(1, Math.round(size * face.unit))
     }
@@ -39,30 +39,46 @@ ImageWidget {
                 required property int index
                 readonly property real angle: (240 * index / (numerals.count - 1) - 120) * Math.PI / 180
 
-                Figure { at: Qt.point(numerals.centre + 83 * Math.sin(angle), 170 - 85 * Math.cos(angle)); text: index * numerals.step }
+                Figure { at: Qt.point(numerals.centre + 83 * Math.sin(angle), 170 - 85 * Math.cos(angle)); text: String(index * numerals.step) }
             }
         }
     }
-    // Lamps of one colour, on a grid of two rows by ten; `places` count along the rows.
+    // Lamps of one colour, on a grid of two rows by ten; `places` count along the rows. A tap on a lit lamp describes it
+    // in `description`.
     component Lamps: Graphic {
         id: lamps
 
-        property list<string> names
+        // Each lamp's holder is named after its symbol.
+        property list<string> contentHolders
         property list<int> places
 
         Repeater {
-            model: lamps.names.length
+            model: lamps.contentHolders.length
 
-            ImageWidget {
+            Button {
+                id: lamp
+
                 required property int index
                 readonly property int place: lamps.places[index]
+                readonly property string holder: lamps.contentHolders[index]
 
-                x: (609 - 60 * (place % 10)) * face.unit
-                y: (330 + 50 * Math.floor(place / 10)) * face.unit
-                width: 42 * face.unit
-                height: width
-                source: Pack.Url("Images/Lamps/" + lamps.names[index] + ".svg")
-                opacity: lamps.color.a
+                objectName: "drawn-" + holder
+                x: (600 - 60 * (place % 10)) * face.unit
+                y: (326 + 50 * Math.floor(place / 10)) * face.unit
+                width: 60 * face.unit
+                height: 50 * face.unit
+                enabled: face.description !== null && lamps.color.a > 0
+
+                ButtonUi { id: lampUi }
+                ClusterWarningButton { description: face.description; contentHolder: lamp.holder; button: lampUi }
+                PressShade {}
+                ImageWidget {
+                    anchors.centerIn: parent
+                    width: 42 * face.unit
+                    height: width
+                    source: Pack.Url("Images/Lamps/" + lamp.holder.replace(/^lamp-/, "") + ".svg")
+                    opacity: lamps.color.a
+                }
             }
         }
     }
@@ -89,19 +105,19 @@ ImageWidget {
     Lamps {
         id: red
 
-        names: ["brake", "oil", "temperature", "battery", "airbag", "seatbelt", "door"]
+        contentHolders: ["lamp-brake", "lamp-oil", "lamp-temperature", "lamp-battery", "lamp-airbag", "lamp-seatbelt", "lamp-door"]
         places: [0, 1, 2, 3, 10, 11, 12]
     }
     Lamps {
         id: amber
 
-        names: ["engine", "abs", "stability", "steering", "tyre-pressure", "fuel", "washer", "immobiliser"]
+        contentHolders: ["lamp-engine", "lamp-abs", "lamp-stability", "lamp-steering", "lamp-tyre-pressure", "lamp-fuel", "lamp-washer", "lamp-immobiliser"]
         places: [4, 5, 6, 7, 13, 14, 15, 16]
     }
     Lamps {
         id: green
 
-        names: ["turn-signal", "cruise", "fog", "low-beam", "high-beam"]
+        contentHolders: ["lamp-turn-signal", "lamp-cruise", "lamp-fog", "lamp-low-beam", "lamp-high-beam"]
         places: [8, 9, 17, 18, 19]
     }
 }

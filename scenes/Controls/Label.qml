@@ -24,7 +24,7 @@ TextWidget {
         anchors.verticalCenter: parent.verticalCenter
         width: label.width
         // The mark keeps a line that begins with a Latin word right to left.
-        text: "\u200F" + label.text
+        text: "\u200F" + label.shownText
         textFormat: Text.PlainText
         font: label.font
         color: label.color

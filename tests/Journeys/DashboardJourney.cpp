@@ -61,10 +61,18 @@ TEST_F(Journey, Dashboard)
     Back();
     WaitForPage(PageName::DashboardDisplay);
 
+    // A lamp of the drawing tells about itself where it is.
+    Tap("drawn-lamp-oil");
+    Find(OilTitle);
+    Picture(*this, "drawn-lamp");
+    EXPECT_TRUE(IsShown("allLamps"));
+    EXPECT_FALSE(IsShown("lamp-fuel"));
+    Tap("closeDescription");
+
     Tap("colour-red");
     Tap("colour-amber");
     Find("زرد: احتیاط کنید");
-    OpenLamps(*this, "warning-lamps");
+    OpenLamps(*this, "allLamps");
     EXPECT_FALSE(IsShown(ClusterTitle));
     EXPECT_EQ(FindAll("item").size(), 1);
 

@@ -212,6 +212,21 @@ TEST_F(ArMode, PagesAskedForTogetherOpenInTurnEachWithItsScene)
                                                : IsLoaded(Shell::SceneName::Content));
 }
 
+TEST_F(ArMode, WithoutATorchTheNoticeGoesAndTheToggleShowsOff)
+{
+    engine->camera.hasTorch = false;
+    Tap("torch");
+    Find("no-torch");
+    Screenshot("ar-no-torch");
+    Wait(4);
+    EXPECT_FALSE(IsShown("no-torch"));
+    EXPECT_FALSE(Find("torch").property("isOn").toBool());
+
+    // The next tap tries again.
+    Tap("torch");
+    Find("no-torch");
+}
+
 TEST_F(ArMode, LeavingReleasesCameraAndTargetsButTheTorchStaysChosenUntilTheEnd)
 {
     Tap("torch");

@@ -234,6 +234,25 @@ TEST_F(LabelLayer, AStickyLabelFollowsItsHotspotAndAConnectedOneOnlyItsConnector
     EXPECT_NEAR(flat.right(), 260, 0.01);
 }
 
+TEST_F(LabelLayer, ALabelThatFollowsItsHotspotToAnEdgeStaysWhole)
+{
+    Show({{"sticky", {180, 320}, "preferredLineLength: 0"}});
+    const QRectF canvas(0, 0, 360, 640);
+    for (const QPointF edge : {QPointF(3, 320), QPointF(357, 320), QPointF(180, 2), QPointF(180, 637)}) {
+        Move("sticky", edge);
+        for (int frame = 0; frame < 4; ++frame) {
+            Frames(1);
+            ASSERT_TRUE(Labels().contains("sticky"));
+            EXPECT_TRUE(canvas.contains(Bounds(Labels()["sticky"]))) << edge << Bounds(Labels()["sticky"]);
+        }
+    }
+    // A fresh layout lets it grow out of its hotspot, from inside the canvas too.
+    manager->ShowOverview();
+    Step(5);
+    ASSERT_TRUE(Labels().contains("sticky"));
+    EXPECT_TRUE(canvas.contains(Bounds(Labels()["sticky"]))) << Bounds(Labels()["sticky"]);
+}
+
 TEST_F(LabelLayer, IsRedrawnInEverySecondFrameWhileHotspotsMove)
 {
     Show({{"spot", {100, 300}, "preferredLineLength: 0"}, {"other", {100, 100}}});

@@ -13,10 +13,11 @@ namespace Testing {
 struct ScriptedArEngine : Device::IArEngine {
     struct Camera : Device::ICameraDevice {
         State CurrentState() const override { return state; }
-        bool HasTorch() const override { return true; }
+        bool HasTorch() const override { return hasTorch; }
         void SetTorch(bool isOn) override { torch.push_back(isOn); }
 
         State state = State::Off;
+        bool hasTorch = true;
         std::vector<bool> torch;
     };
 

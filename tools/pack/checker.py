@@ -12,6 +12,8 @@ from findings import Findings, Place
 PACK_PATH = re.compile(r"(?:Audio|Images|Maps|Timelines|Video)/[\w/.-]+\.\w+")
 QML_STRING = re.compile(r'(?:(\w+)\s*:\s*)?"([^"]*)"')
 QML_HOLDER_PROPERTIES = ("content", "contentHolder", "rootContentHolder")
+# Lists of holders, written on one line.
+QML_HOLDER_LISTS = ("contentHolders",)
 
 # The app's SVG renderer would silently draw a picture without these.
 UNDRAWN_ELEMENTS = ("clipPath", "filter", "mask", "pattern")
@@ -37,9 +39,11 @@ def check_json(place, text):
 
 def check_qml(place, text):
     for number, line in enumerate(text.splitlines(), 1):
+        in_list = False
         for name, value in [] if line.lstrip().startswith("//") else QML_STRING.findall(line):
+            in_list = name in QML_HOLDER_LISTS or (in_list and not name)
             field = place / f"line {number}, {name or 'text'}"
-            if name in QML_HOLDER_PROPERTIES and value:
+            if (name in QML_HOLDER_PROPERTIES or in_list) and value:
                 field.require(f"Holders/{value}.json")
             else:
                 check_paths(field, value.removeprefix("../"))

@@ -2,6 +2,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Ui/PersianDigits.h"
 
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -51,13 +52,15 @@ void Graphic::SetAlpha(float alpha)
 
 void TextWidget::SetText(const QString& text)
 {
-    if (std::exchange(_text, text) != text)
-        emit textChanged();
+    if (std::exchange(_text, text) == text)
+        return;
+    _shownText = WithPersianDigits(text);
+    emit textChanged();
 }
 
 qreal TextWidget::PreferredWidth(const QString& text) const
 {
-    return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(WithPersianDigits(text)));
 }
 
 ImageWidget::ImageWidget()

@@ -37,13 +37,16 @@ class TextWidget : public Graphic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    /// What the screen shows of `text`: the same, with numbers in Persian digits.
+    Q_PROPERTY(QString shownText READ ShownText NOTIFY textChanged)
     Q_PROPERTY(QFont font MEMBER font NOTIFY fontChanged)
 
 public:
     QString Text() const { return _text; }
     void SetText(const QString& text);
+    QString ShownText() const { return _shownText; }
 
-    /// The width that `text` would take on one line.
+    /// The width that `text` would take on one line, as it is shown.
     qreal PreferredWidth(const QString& text) const;
 
 signals:
@@ -52,6 +55,7 @@ signals:
 
 private:
     QString _text;
+    QString _shownText;
     QFont font;
 };
 

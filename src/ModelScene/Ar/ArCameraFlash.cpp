@@ -1,8 +1,15 @@
 #include "ModelScene/Ar/ArCameraFlash.h"
 
 #include "Device/Ar/IArEngine.h"
+#include "Engine/Tasks/Waits.h"
 
 namespace ModelScene {
+namespace {
+
+/// How long the notice that there is no torch stays.
+constexpr double NoTorchSeconds = 3;
+
+} // namespace
 
 void ArCameraFlash::OnStarted()
 {
@@ -29,6 +36,22 @@ void ArCameraFlash::SetFlashlight(bool isOn)
 {
     _isFlashlightOn = isOn;
     _cameraDevice->SetTorch(isOn);
+    if (isOn && !_cameraDevice->HasTorch())
+        SwitchBackOff(_noTorch.Restart());
+    else
+        _noTorch.Cancel();
+}
+
+Engine::Task<> ArCameraFlash::SwitchBackOff(std::stop_token stop)
+{
+    try {
+        co_await Engine::Delay(NoTorchSeconds, stop);
+    } catch (const Engine::Cancelled&) {
+        co_return;
+    }
+    _isFlashlightOn = false;
+    if (flashlightToggleButton)
+        flashlightToggleButton->SetState(false, false);
 }
 
 void ArCameraStatus::OnUpdate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Tasks/Task.h"
 #include "Shell/Buttons/ToggleButtonUi.h"
 
 namespace Device {
@@ -9,7 +10,8 @@ class ICameraDevice;
 
 namespace ModelScene {
 
-/// Switches the camera's torch with a toggle. Closing the page leaves the torch as it is.
+/// Switches the camera's torch with a toggle. Closing the page leaves the torch as it is. On a camera without a torch
+/// the toggle stays on only as long as the page needs to say so, and then shows off again.
 class ArCameraFlash : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -26,8 +28,10 @@ protected:
 
 private:
     void SetFlashlight(bool isOn);
+    Engine::Task<> SwitchBackOff(std::stop_token stop);
 
     Shell::ToggleButtonUi* flashlightToggleButton = nullptr;
+    Engine::Cancellation _noTorch;
     Engine::Injected<Device::IArEngine> _engine{this};
     bool _isFlashlightOn = false;
     Device::ICameraDevice* _cameraDevice = nullptr;

@@ -61,7 +61,8 @@ private:
     Engine::UiObject* fullscreenIcon = nullptr;
 };
 
-/// Eases a label from its hotspot to its place, and on to every later one.
+/// Eases a label from its hotspot to its place, and on to every later one, keeping all of it inside the canvas: a label
+/// that follows its hotspot to an edge stops there.
 class HotspotUIButtonController : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -76,6 +77,8 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    QPointF InsideCanvas(QPointF centre) const;
+
     qreal lerpSpeed = 10;
     QPointF targetPosition;
     bool isFirstUpdate = true;

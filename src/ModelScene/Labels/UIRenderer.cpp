@@ -36,8 +36,8 @@ void UIRenderer::UpdateLabelWithPlacement(const QString& key, const LabelPlaceme
                                           const HotspotButtonCluster& cluster)
 {
     HotspotUIButtonController& label = poolManager.GetLabel(key);
-    label.SetTargetPosition(placement.CentreFor(cluster.canvasPos), cluster.canvasPos);
     label.Ui().SetSize(placement.size);
+    label.SetTargetPosition(placement.CentreFor(cluster.canvasPos), cluster.canvasPos);
 
     const Engine::Ref<HotspotLabelButtonView> view = label.GetComponent<HotspotLabelButtonView>();
     view->Bind(cluster);

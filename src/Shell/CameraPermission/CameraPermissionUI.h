@@ -35,6 +35,8 @@ private:
 
     void Accept();
     void GoToSettings();
+    /// Declining before the system's dialog needs no panel to say that AR stays closed.
+    void Decline();
     void Cancel();
     void CloseCancelledPanel();
     void OnFocusRegained();
