@@ -143,8 +143,8 @@ TEST(Tracker, SurvivesPicturesOfChangingAndTinySizes)
 TEST(Target, LearnsOnlyDetailedSurfaceInsideItsRegion)
 {
     const Target panel = Learn(1, {{-1, -1, 0.1f}, {1, 1, 1}});
-    for (QVector3D corner : panel.views.at(0).corners)
-        EXPECT_NEAR(corner.z(), 0.15, 0.002);
+    for (const Corner& corner : panel.views.at(0).corners)
+        EXPECT_NEAR(corner.point.z(), 0.15, 0.002);
     EXPECT_THAT([] { Learn(Plain); }, ThrowsMessage<std::runtime_error>(HasSubstr("surface detail")));
 }
 
