@@ -2,6 +2,7 @@
 
 #include "Json.h"
 #include "Tracking/Tracker.h"
+#include "Tracking/Undistortion.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -23,6 +24,18 @@ struct NamedTarget {
     QString name;
     Target target;
 };
+
+/// Frames and what truly is in each.
+struct Footage {
+    Lens lens;
+    std::vector<QImage> frames;
+    QJsonArray truths;
+};
+
+void Print(const std::string& key, double value, size_t frames)
+{
+    std::cout << key << ' ' << value << '\n' << key << "_frames " << frames << '\n';
+}
 
 std::vector<QImage> Decode(const QString& path, QSize size)
 {
@@ -50,9 +63,9 @@ double PixelError(const Target& target, const Lens& lens, const Pose& measured, 
     double sum = 0;
     int count = 0;
     for (const ReferenceView& view : target.views) {
-        for (QVector3D corner : view.corners) {
-            if (lens.Sees(truth.map(corner))) {
-                sum += QLineF(lens.Project(truth.map(corner)), lens.Project(measured.map(corner))).length();
+        for (const Corner& corner : view.corners) {
+            if (lens.Sees(truth.map(corner.point))) {
+                sum += QLineF(lens.Project(truth.map(corner.point)), lens.Project(measured.map(corner.point))).length();
                 ++count;
             }
         }
@@ -76,8 +89,8 @@ std::pair<std::optional<Observation>, double> TimeProcess(Tracker& tracker, cons
     return {observation, timer.nsecsElapsed() / 1e6};
 }
 
-void MeasureTracking(const std::vector<NamedTarget>& targets, const std::vector<QImage>& frames,
-                     const QJsonArray& truths, const Lens& lens)
+/// Keys start with `prefix`, but for the sample footage's, which are the oldest.
+void MeasureTracking(const std::vector<NamedTarget>& targets, const Footage& footage, const std::string& prefix)
 {
     Tracker tracker;
     for (int id = 0; id < std::ssize(targets); ++id)
@@ -85,16 +98,17 @@ void MeasureTracking(const std::vector<NamedTarget>& targets, const std::vector<
     std::vector<double> errors, times;
     int inView = 0, tracked = 0, founds = 0, falseFounds = 0;
     bool wasFound = false;
-    for (int i = 0; i < std::ssize(frames); ++i) {
-        const QJsonValue truth = truths[i];
-        const auto [observation, milliseconds] = TimeProcess(tracker, frames[i], lens);
+    for (int i = 0; i < std::ssize(footage.frames); ++i) {
+        const QJsonValue truth = footage.truths[i];
+        const auto [observation, milliseconds] = TimeProcess(tracker, footage.frames[i], footage.lens);
         if (wasFound)
             times.push_back(milliseconds);
         inView += std::ranges::count(targets, truth["target"].toString(), &NamedTarget::name);
         if (observation) {
             const auto& [name, target] = targets[observation->target];
-            const double error =
-                truth["position"].isArray() ? PixelError(target, lens, observation->pose, ToPose(truth)) : HUGE_VAL;
+            const double error = truth["position"].isArray()
+                                     ? PixelError(target, footage.lens, observation->pose, ToPose(truth))
+                                     : HUGE_VAL;
             errors.push_back(error);
             tracked += truth["target"] == name && error <= WrongPixels;
             founds += !wasFound;
@@ -102,28 +116,72 @@ void MeasureTracking(const std::vector<NamedTarget>& targets, const std::vector<
         }
         wasFound = observation.has_value();
     }
-    std::cout << "frames " << frames.size() << "\nframes_in_view " << inView << "\ntrack_percent "
-              << 100.0 * tracked / inView << "\ntrack_error_p95_px " << Percentile95(errors) << "\ntrack_p95_ms "
-              << Percentile95(times) << "\nfounds " << founds << "\nfalse_founds " << falseFounds << '\n';
+    std::cout << prefix << "frames " << footage.frames.size() << '\n';
+    Print(prefix + "track_percent", 100.0 * tracked / inView, inView);
+    Print(prefix.empty() ? "track_error_p95_px" : prefix + "error_p95_px", Percentile95(errors), errors.size());
+    Print(prefix + "track_p95_ms", Percentile95(times), times.size());
+    std::cout << prefix << "founds " << founds << '\n' << prefix << "false_founds " << falseFounds << '\n';
 }
 
 /// Searches frames from all over the footage with no track to go on, one target at a time.
-void MeasureDetection(const std::vector<NamedTarget>& targets, const std::vector<QImage>& frames, const Lens& lens)
+void MeasureDetection(const std::vector<NamedTarget>& targets, const Footage& footage)
 {
     double slowest = 0;
+    size_t count = 0;
     for (const auto& [name, target] : targets) {
         Tracker tracker;
         tracker.Add(0, target);
         std::vector<double> times;
-        for (size_t i = 0; i < frames.size(); i += 5) {
+        for (size_t i = 0; i < footage.frames.size(); i += 5) {
             tracker.SetEnabled(0, false);
             tracker.SetEnabled(0, true);
-            times.push_back(TimeProcess(tracker, frames[i], lens).second);
+            times.push_back(TimeProcess(tracker, footage.frames[i], footage.lens).second);
         }
         std::cout << "detect_p95_ms_" << name.toStdString() << ' ' << Percentile95(times) << '\n';
         slowest = std::max(slowest, Percentile95(times));
+        count = times.size();
     }
-    std::cout << "detect_p95_ms " << slowest << '\n';
+    Print("detect_p95_ms", slowest, count);
+}
+
+/// Undistorts one colour picture of the footage for display, over and over.
+void MeasureUndistortion(const Footage& footage)
+{
+    constexpr int Rounds = 200;
+    const Undistortion undistortion(footage.lens);
+    const QImage picture = footage.frames.at(footage.frames.size() / 2).convertToFormat(QImage::Format_RGB32);
+    std::vector<double> times;
+    for (int round = 0; round < Rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const QImage undistorted = undistortion.Apply(picture);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (undistorted.isNull())
+            Fail("The picture could not be undistorted");
+    }
+    std::cout << "undistort_size " << picture.width() << 'x' << picture.height() << '\n';
+    Print("undistort_p95_ms", Percentile95(times), times.size());
+}
+
+std::vector<NamedTarget> LoadTargets(const QFileInfoList& files)
+{
+    std::vector<NamedTarget> targets;
+    for (const QFileInfo& file : files)
+        targets.push_back({file.completeBaseName(), Target::Load(file.filePath())});
+    return targets;
+}
+
+Footage LoadFootage(const QString& footagePath, const QString& posesPath)
+{
+    const QJsonValue poses = ReadJson(posesPath);
+    Footage footage{ToLens(poses, ToSize(Field(poses, "size"))), {}, Field(poses, "frames").toArray()};
+    footage.frames = Decode(footagePath, footage.lens.size);
+    if (std::ssize(footage.frames) != footage.truths.size())
+        Fail(QString("%1 has %2 readable frames, but there are %3 poses")
+                 .arg(footagePath)
+                 .arg(footage.frames.size())
+                 .arg(footage.truths.size()));
+    return footage;
 }
 
 } // namespace
@@ -132,7 +190,11 @@ int main(int argc, char** argv)
 try {
     const QCoreApplication application(argc, argv);
     const QDir samples(PACK_DIR "/Targets");
+    const QDir material(MATERIAL_DIR);
     QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "With no option, it measures the sample footage and the build's own footage through "
+        "a calibrated lens and far round a target of one view.");
     parser.addHelpOption();
     parser.addOptions({{"target", "A target file; may be repeated. Default: the pack's.", "FILE"},
                        {"footage", "The footage.", "FILE", samples.filePath("sample.webm")},
@@ -142,23 +204,21 @@ try {
     QFileInfoList files = parser.isSet("target") ? QFileInfoList() : samples.entryInfoList({"*.target"});
     for (const QString& path : parser.values("target"))
         files.append(QFileInfo(path));
-    std::vector<NamedTarget> targets;
-    for (const QFileInfo& file : files)
-        targets.push_back({file.completeBaseName(), Target::Load(file.filePath())});
-
-    const QJsonValue poses = ReadJson(parser.value("poses"));
-    const QJsonArray truths = Field(poses, "frames").toArray();
-    const Lens lens = Lens::WithFieldOfView(ToSize(Field(poses, "size")), Field(poses, "fieldOfView").toDouble());
-    const std::vector<QImage> frames = Decode(parser.value("footage"), lens.size);
-    if (std::ssize(frames) != truths.size())
-        Fail(QString("The footage has %1 readable frames, but there are %2 poses")
-                 .arg(frames.size())
-                 .arg(truths.size()));
+    const std::vector<NamedTarget> targets = LoadTargets(files);
+    const Footage footage = LoadFootage(parser.value("footage"), parser.value("poses"));
 
     std::cout.precision(2);
-    std::cout << std::fixed << "frame_size " << lens.size.width() << 'x' << lens.size.height() << '\n';
-    MeasureTracking(targets, frames, truths, lens);
-    MeasureDetection(targets, frames, lens);
+    std::cout << std::fixed << "frame_size " << footage.lens.size.width() << 'x' << footage.lens.size.height() << '\n';
+    MeasureTracking(targets, footage, "");
+    MeasureDetection(targets, footage);
+    if (parser.isSet("target") || parser.isSet("footage"))
+        return 0;
+
+    const Footage throughLens = LoadFootage(material.filePath("lens.webm"), material.filePath("lens.poses.json"));
+    MeasureTracking(targets, throughLens, "lens_");
+    MeasureTracking(LoadTargets({QFileInfo(material.filePath("single.target"))}),
+                    LoadFootage(material.filePath("wide.webm"), material.filePath("wide.poses.json")), "wide_");
+    MeasureUndistortion(throughLens);
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

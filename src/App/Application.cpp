@@ -81,8 +81,8 @@ void Application::RegisterFacilities(const Options& options)
     scope.RegisterInstance<Engine::Assets>(&_assets);
     scope.RegisterInstance<Engine::InputActions>(_actions);
     scope.RegisterInstance<IScreen>(_screen);
-    scope.RegisterInstance<IArEngine>(
-        std::make_shared<DesktopArEngine>(desktop.camera, _assets.Url("Targets/sample.webm").toLocalFile()));
+    scope.RegisterInstance<IArEngine>(std::make_shared<DesktopArEngine>(
+        desktop.camera, _assets.Url("Targets/sample.webm").toLocalFile(), desktop.cameraLens));
     scope.RegisterInstance<IProcess>(std::make_shared<DesktopProcess>(desktop.dataFolder));
     scope.RegisterInstance<ISettings>(std::make_shared<DesktopSettings>(desktop.dataFolder));
     scope.Register<IBrowser, DesktopBrowser>(Engine::ServiceLifetime::Singleton);

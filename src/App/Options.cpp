@@ -37,12 +37,14 @@ Options Options::Parse(const QStringList& arguments)
     const QCommandLineOption data("data", "The writable folder (default: " + userData + ").", "DIR", userData);
     const QCommandLineOption size("size", "The window's size (default: 412x915).", "WxH");
     const QCommandLineOption camera("camera", "A camera, or a video to use as one.", "DEVICE_OR_FILE");
+    const QCommandLineOption cameraLens("camera-lens",
+                                        "The camera's calibration, as YAML or XML (default: 65° across).", "FILE");
     const QCommandLineOption speech("speech-command", "A speech recogniser that prints what it hears.", "CMD");
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "An interactive owner's manual for a car. Esc goes back; Ctrl+R turns the device.");
-    parser.addOptions({help, pack, data, size, camera, speech});
+    parser.addOptions({help, pack, data, size, camera, cameraLens, speech});
     if (!parser.parse(arguments))
         throw Engine::Error(parser.errorText());
     if (parser.isSet(help))
@@ -57,6 +59,7 @@ Options Options::Parse(const QStringList& arguments)
     if (parser.isSet(size))
         options.desktop.size = ParseSize(parser.value(size));
     options.desktop.camera = parser.value(camera);
+    options.desktop.cameraLens = parser.value(cameraLens);
     options.desktop.speechCommand = parser.value(speech);
     return options;
 }

@@ -17,28 +17,43 @@ using Pose = QMatrix4x4;
 /// Degrees across the longer side of the picture; typical of phones and webcams, which do not tell theirs.
 inline constexpr float UsualFieldOfView = 65;
 
-/// A pinhole camera. Pixel centres lie on whole numbers, counted from the top left.
+/// A camera as a calibration describes it. Pixel centres lie on whole numbers, counted from the top left, and the
+/// picture's y runs down. A point at (x, -y) / -z on the plane one unit ahead is distorted radially by k1, k2, k3 and
+/// tangentially by p1, p2, then scaled by the focal lengths and moved to the principal point.
 struct Lens {
     QSize size;
-    float focalLength = 1;
+    /// Across and down, in pixels.
+    QPointF focalLength{1, 1};
+    QPointF principalPoint;
+    /// k1, k2, p1, p2, k3.
+    std::array<double, 5> distortion{};
 
+    /// A centred lens with square pixels and no distortion; `degrees` span the longer side.
     static Lens WithFieldOfView(QSize size, float degrees = UsualFieldOfView);
 
-    QPointF Centre() const { return {(size.width() - 1) / 2.0, (size.height() - 1) / 2.0}; }
+    /// Reads a calibration as OpenCV's FileStorage writes it, in YAML or XML. Throws, naming the file, when it cannot.
+    static Lens Load(const QString& path);
 
-    QPointF Project(QVector3D point) const
-    {
-        return Centre() + QPointF(point.x(), -point.y()) * (focalLength / -point.z());
-    }
+    /// The same camera taking pictures of another size.
+    Lens ScaledTo(QSize other) const;
 
-    QVector3D Unproject(QPointF pixel, float depth) const
-    {
-        const QPointF offset = (pixel - Centre()) * (depth / focalLength);
-        return {float(offset.x()), float(-offset.y()), -depth};
-    }
+    bool HasDistortion() const;
+    /// The pinhole that an undistorted picture of this lens is taken with.
+    Lens WithoutDistortion() const;
+
+    QPointF Project(QVector3D point) const;
+
+    /// The point at `depth` in front of the camera that the pixel shows.
+    QVector3D Unproject(QPointF pixel, float depth) const;
 
     /// Whether a point of the camera's space falls into the picture, at least `margin` pixels from its edge.
     bool Sees(QVector3D point, float margin = 0) const;
+
+    bool operator==(const Lens&) const = default;
+
+private:
+    /// The distorted position of a point on the plane one unit ahead, in the picture's directions.
+    QPointF Distort(QPointF ideal) const;
 };
 
 /// An upright box in a model's space.
@@ -46,6 +61,7 @@ struct Box {
     QVector3D min;
     QVector3D max;
 
+    QVector3D Centre() const { return (min + max) / 2; }
     bool Contains(QVector3D point) const;
 };
 
@@ -53,6 +69,9 @@ struct Box {
 struct Mesh {
     std::vector<QVector3D> vertices;
     std::vector<std::array<std::uint32_t, 3>> triangles;
+
+    /// The unit normal of a triangle, pointing out.
+    QVector3D Normal(int triangle) const;
 };
 
 } // namespace Tracking

@@ -15,9 +15,10 @@ constexpr size_t ViewsToAnchorTo = 2;
 constexpr size_t MaxCorners = 160;
 constexpr int Patch = 13;
 constexpr double MinLikeness = 0.7;
-/// A pose holds when this many corners, and this share of those that should be in sight, are where it puts them.
-constexpr size_t MinAnchors = 20;
+/// A pose holds when `MinAnchors` corners, and this share of those that should be in sight, are where it puts them.
 constexpr double MinAnchorShare = 0.25;
+/// Each corner's patch is warped into a tile of this side, which leaves room for the coarser level of its search.
+constexpr int Tile = 32;
 
 /// The indices of the `count` highest scores, the best first.
 template <typename Score>
@@ -28,6 +29,29 @@ std::vector<size_t> Best(const std::vector<Score>& scores, size_t count)
     std::ranges::sort(indices, std::greater(), [&](size_t index) { return scores[index]; });
     indices.resize(std::min(count, indices.size()));
     return indices;
+}
+
+/// Whether the pose puts the corner into the picture, on a surface that faces the camera.
+bool IsInSight(const Corner& corner, const Lens& lens, const Pose& pose, float margin = 0)
+{
+    const QVector3D point = pose.map(corner.point);
+    return QVector3D::dotProduct(pose.mapVector(corner.normal), point) < 0 && lens.Sees(point, margin);
+}
+
+/// Takes the pixels of a corner's surface as one camera sees it to where another sees them. `relative` takes the
+/// first camera's space to the second's; the surface's normal and point are in the first's.
+cv::Matx33d SurfaceWarp(const Lens& from, const Lens& to, const Pose& relative, QVector3D normal, QVector3D point)
+{
+    // In OpenCV's camera, which looks along +Z with Y down, and on the plane n·x = d a point's motion is R x + t n·x /
+    // d.
+    const cv::Matx33d flip(1, 0, 0, 0, -1, 0, 0, 0, -1);
+    cv::Matx33d motion;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            motion(row, column) =
+                relative(row, column) + relative(row, 3) * normal[column] / QVector3D::dotProduct(normal, point);
+    }
+    return CameraMatrix(to) * flip * motion * flip * CameraMatrix(from).inv();
 }
 
 /// The normalised correlation of two patches: 1 when they are alike.
@@ -52,7 +76,9 @@ Model::Model(Target target)
         cv::GaussianBlur(ToGrey(std::exchange(view.picture, {})), view.even, {}, 0.7);
         view.even = EvenOut(view.even);
         view.eye = view.pose.inverted().map(QVector3D());
-        view.centre = std::reduce(view.corners.begin(), view.corners.end()) / view.corners.size();
+        view.centre = std::transform_reduce(view.corners.begin(), view.corners.end(), QVector3D(), std::plus(),
+                                            [](const Corner& corner) { return corner.point; }) /
+                      view.corners.size();
     }
 }
 
@@ -89,46 +115,53 @@ float Model::Suitability(const View& view, const Lens& lens, const Pose& pose)
     const QVector3D then = view.eye - view.centre;
     const QVector3D now = pose.inverted().map(QVector3D()) - view.centre;
     const float angle = std::acos(std::clamp(QVector3D::dotProduct(then.normalized(), now.normalized()), -1.f, 1.f));
-    const float zoom = std::log(lens.focalLength * then.length() / (view.lens.focalLength * now.length()));
+    const float zoom = std::log(lens.focalLength.y() * then.length() / (view.lens.focalLength.y() * now.length()));
     const size_t inSight =
-        std::ranges::count_if(view.corners, [&](QVector3D corner) { return lens.Sees(pose.map(corner)); });
+        std::ranges::count_if(view.corners, [&](const Corner& corner) { return IsInSight(corner, lens, pose); });
     return std::min(inSight, MaxCorners) * std::exp(-6 * angle - 1.5f * std::abs(zoom));
 }
 
 std::optional<Fit> Model::AnchorTo(const View& view, const cv::Mat& even, const Lens& lens, const Pose& guess)
 {
-    std::vector<QVector3D> points;
-    std::vector<cv::Point2f> before, after;
-    for (QVector3D corner : view.corners) {
-        const QVector3D point = guess.map(corner);
-        if (points.size() < MaxCorners && lens.Sees(point, Patch / 2)) {
-            points.push_back(corner);
-            before.push_back(ToCv(view.lens.Project(view.pose.map(corner))));
-            after.push_back(ToCv(lens.Project(point)));
-        }
+    // Each patch is warped as its own surface moves, into a tile of its own, and searched for from where the guess
+    // puts it. The search wants the tiles in a picture of the camera's size.
+    const int tilesAcross = even.cols / Tile;
+    const size_t tiles = std::min<size_t>(MaxCorners, tilesAcross * (even.rows / Tile));
+    std::vector<const Corner*> corners;
+    for (const Corner& corner : view.corners) {
+        if (corners.size() < tiles && IsInSight(corner, lens, guess, Patch / 2))
+            corners.push_back(&corner);
     }
-    if (points.size() < MinAnchors)
+    if (corners.size() < MinAnchors)
         return {};
 
-    // The warp has only to make each patch look right. Where parallax puts a patch does not matter, because its
-    // search starts from its own projected point.
-    const cv::Mat warp = cv::findHomography(before, after);
-    if (warp.empty())
-        return {};
-    cv::Mat warped;
-    cv::warpPerspective(view.even, warped, warp, even.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 128);
-    cv::perspectiveTransform(before, before, warp);
+    cv::Mat warped(even.size(), CV_8U, cv::Scalar(128));
+    const Pose relative = guess * view.pose.inverted();
+    std::vector<cv::Point2f> before, after;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const QVector3D there = view.pose.map(corners[i]->point);
+        const cv::Point2f here = ToCv(lens.Project(guess.map(corners[i]->point)));
+        const cv::Point2f centre(Tile / 2, Tile / 2);
+        const cv::Point corner(int(i) % tilesAcross * Tile, int(i) / tilesAcross * Tile);
+        const cv::Matx33d toTile =
+            cv::Matx33d(1, 0, centre.x - here.x, 0, 1, centre.y - here.y, 0, 0, 1) *
+            SurfaceWarp(view.lens, lens, relative, view.pose.mapVector(corners[i]->normal), there);
+        cv::Mat tile = warped(cv::Rect(corner, cv::Size(Tile, Tile)));
+        cv::warpPerspective(view.even, tile, toTile, tile.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 128);
+        before.push_back(centre + cv::Point2f(corner));
+        after.push_back(here);
+    }
     std::vector<uchar> isFound;
     cv::calcOpticalFlowPyrLK(warped, even, before, after, isFound, cv::noArray(), {Patch, Patch}, 1,
                              {cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 12, 0.02}, cv::OPTFLOW_USE_INITIAL_FLOW);
 
     std::vector<Sighting> sightings;
-    for (size_t i = 0; i < points.size(); ++i) {
+    for (size_t i = 0; i < corners.size(); ++i) {
         if (isFound[i] && Likeness(warped, before[i], even, after[i]) >= MinLikeness)
-            sightings.push_back({points[i], after[i]});
+            sightings.push_back({corners[i]->point, after[i]});
     }
     auto fit = RefinePose(sightings, lens, guess);
-    if (!fit || fit->inliers.size() < std::max<double>(MinAnchors, MinAnchorShare * points.size()))
+    if (!fit || fit->inliers.size() < std::max<double>(MinAnchors, MinAnchorShare * corners.size()))
         return {};
     return fit;
 }

@@ -14,7 +14,8 @@ namespace Tracking {
 
 namespace {
 
-constexpr QByteArrayView Signature = "car-manual target 1\n";
+constexpr QByteArrayView Kind = "car-manual target ";
+constexpr QByteArrayView Signature = "car-manual target 2\n";
 constexpr auto Checksum = QCryptographicHash::Sha256;
 constexpr int PictureQuality = 92;
 
@@ -66,19 +67,33 @@ static QDataStream& operator>>(QDataStream& stream, Feature& feature)
     return stream;
 }
 
+static QDataStream& operator<<(QDataStream& stream, const Corner& corner)
+{
+    return stream << corner.point << corner.normal;
+}
+
+static QDataStream& operator>>(QDataStream& stream, Corner& corner)
+{
+    return stream >> corner.point >> corner.normal;
+}
+
+/// A view's picture is free of distortion, so its lens is a pinhole of the picture's size.
 static QDataStream& operator<<(QDataStream& stream, const ReferenceView& view)
 {
     QBuffer picture;
     if (!view.picture.save(&picture, "JPEG", PictureQuality))
         stream.setStatus(QDataStream::WriteFailed);
-    return stream << picture.data() << view.lens.focalLength << view.pose << view.features << view.corners;
+    return stream << picture.data() << view.lens.focalLength << view.lens.principalPoint << view.pose << view.features
+                  << view.corners;
 }
 
 static QDataStream& operator>>(QDataStream& stream, ReferenceView& view)
 {
     QByteArray picture;
-    stream >> picture >> view.lens.focalLength >> view.pose >> view.features >> view.corners;
-    if (!view.picture.loadFromData(picture, "JPEG") || !(view.lens.focalLength > 0))
+    stream >> picture >> view.lens.focalLength >> view.lens.principalPoint >> view.pose >> view.features >>
+        view.corners;
+    if (!view.picture.loadFromData(picture, "JPEG") || !(view.lens.focalLength.x() > 0) ||
+        !(view.lens.focalLength.y() > 0))
         stream.setStatus(QDataStream::ReadCorruptData);
     view.lens.size = view.picture.size();
     return stream;
@@ -89,8 +104,12 @@ Target Target::Load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         Fail(path, file.errorString());
-    if (file.read(Signature.size()) != Signature)
-        Fail(path, "not a target of this version");
+    const QByteArray signature = file.read(Signature.size());
+    if (signature != Signature) {
+        Fail(path, signature.startsWith(Kind)
+                       ? "made by another version of the tracking tool; make it again with this one"
+                       : "not a target");
+    }
     const QByteArray checksum = file.read(QCryptographicHash::hashLength(Checksum));
     const QByteArray body = file.readAll();
     if (QCryptographicHash::hash(body, Checksum) != checksum)

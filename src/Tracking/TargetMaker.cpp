@@ -1,4 +1,5 @@
 #include "Tracking/DepthMap.h"
+#include "Tracking/Undistortion.h"
 #include "Tracking/Vision.h"
 
 #include <opencv2/imgproc.hpp>
@@ -19,8 +20,13 @@ constexpr float OutlineStep = 0.025f;
 class Surface {
 public:
     Surface(const Mesh& mesh, const PosedPicture& source)
-        : _depth(mesh, source.pose, source.lens), _lens(source.lens), _toModel(source.pose.inverted())
+        : _mesh(mesh), _depth(mesh, source.pose, source.lens), _lens(source.lens), _toModel(source.pose.inverted())
     {}
+
+    Corner CornerAt(cv::Point2f pixel) const
+    {
+        return {PointAt(pixel), _mesh.Normal(_depth.TriangleAt(cvRound(pixel.x), cvRound(pixel.y)))};
+    }
 
     QVector3D PointAt(cv::Point2f pixel) const
     {
@@ -44,6 +50,7 @@ public:
     }
 
 private:
+    const Mesh& _mesh;
     DepthMap _depth;
     Lens _lens;
     Pose _toModel;
@@ -56,13 +63,22 @@ cv::Mat Shrunk(const cv::Mat& mask, int pixels)
     return shrunk;
 }
 
-ReferenceView MakeView(const PosedPicture& source, const Mesh& mesh, const Box& region)
+ReferenceView MakeView(const PosedPicture& given, const Mesh& mesh, const Box& region)
 {
-    if (source.picture.isNull() || source.picture.size() != source.lens.size)
+    if (given.picture.isNull() || given.picture.size() != given.lens.size)
         throw std::runtime_error("A picture is empty or not of its camera's size");
-    const cv::Mat grey = ToGrey(source.picture);
+    PosedPicture source = given;
+    cv::Mat grey = ToGrey(given.picture);
+    cv::Mat mask;
+    if (given.lens.HasDistortion()) {
+        const Undistortion undistortion(given.lens);
+        source.lens = undistortion.Result();
+        undistortion.Apply(std::exchange(grey, {}), grey);
+        // Where the undistorted picture reaches beyond the one taken, nothing is known.
+        undistortion.Apply(cv::Mat(grey.size(), CV_8U, cv::Scalar(255)), mask);
+    }
     const Surface surface(mesh, source);
-    const cv::Mat mask = surface.Mask(region);
+    mask = mask.empty() ? surface.Mask(region) : mask & surface.Mask(region);
 
     ReferenceView view{source, {}, {}};
     view.picture = QImage(grey.data, grey.cols, grey.rows, grey.step, QImage::Format_Grayscale8).copy();
@@ -74,18 +90,26 @@ ReferenceView MakeView(const PosedPicture& source, const Mesh& mesh, const Box& 
     std::vector<cv::Point2f> corners;
     cv::goodFeaturesToTrack(grey, corners, CornersPerView, 0.004, CornerSpacing, Shrunk(mask, 3), 5);
     for (cv::Point2f corner : corners)
-        view.corners.push_back(surface.PointAt(corner));
+        view.corners.push_back(surface.CornerAt(corner));
     return view;
 }
 
 } // namespace
 
-Target Target::Make(const std::vector<PosedPicture>& pictures, const Mesh& mesh, const Box& region)
+bool ReferenceView::IsUsable() const
+{
+    return std::min(features.size(), corners.size()) >= 2 * MinInliers;
+}
+
+Target Target::Make(const std::vector<PosedPicture>& pictures, const Mesh& mesh, const Box& region,
+                    const Report& report)
 {
     Target target;
     for (const PosedPicture& picture : pictures) {
         ReferenceView view = MakeView(picture, mesh, region);
-        if (std::min(view.features.size(), view.corners.size()) >= 2 * MinInliers)
+        if (report)
+            report(view);
+        if (view.IsUsable())
             target.views.push_back(std::move(view));
     }
     if (target.views.empty())

@@ -1,6 +1,7 @@
 #include "Tracking/Tracker.h"
 
 #include "Tracking/Model.h"
+#include "Tracking/Undistortion.h"
 
 #include <opencv2/video/tracking.hpp>
 
@@ -64,6 +65,8 @@ struct Tracker::State {
     std::set<int> disabled;
     std::optional<Track> track;
     Picture previous;
+    /// For the lens of the latest picture that needed one.
+    std::optional<Undistortion> undistortion;
 
     void Search(const Picture& picture)
     {
@@ -134,6 +137,15 @@ void Tracker::SetEnabled(int id, bool isEnabled)
 std::optional<Observation> Tracker::Process(const QImage& picture, const Lens& lens)
 {
     Picture current{.lens = lens, .grey = ToGrey(picture)};
+    // The steps all assume a pinhole.
+    if (lens.HasDistortion() && lens.size == picture.size()) {
+        if (!_state->undistortion || _state->undistortion->Source() != lens)
+            _state->undistortion.emplace(lens);
+        _state->undistortion->Apply(std::exchange(current.grey, {}), current.grey);
+        current.lens = _state->undistortion->Result();
+    } else {
+        current.lens = lens.WithoutDistortion();
+    }
     current.even = EvenOut(current.grey);
     cv::buildOpticalFlowPyramid(current.grey, current.pyramid, FlowWindow, FlowLevels);
     if (_state->track)

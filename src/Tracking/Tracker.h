@@ -30,6 +30,7 @@ public:
     /// A disabled target is neither followed nor looked for.
     void SetEnabled(int id, bool isEnabled);
 
+    /// `lens` took the picture, with its distortion if it has any.
     std::optional<Observation> Process(const QImage& picture, const Lens& lens);
 
 private:

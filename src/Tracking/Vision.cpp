@@ -67,8 +67,8 @@ Pose Improve(const std::vector<Sighting>& sightings, const Lens& lens, const Pos
         const double depth = -point.z();
         const double x = point.x() / depth;
         const double y = point.y() / depth;
-        const cv::Vec6d right = cv::Vec6d(1 / depth, 0, x / depth, x * y, -1 - x * x, -y) * lens.focalLength;
-        const cv::Vec6d down = cv::Vec6d(0, 1 / depth, y / depth, 1 + y * y, -x * y, x) * -lens.focalLength;
+        const cv::Vec6d right = cv::Vec6d(1 / depth, 0, x / depth, x * y, -1 - x * x, -y) * lens.focalLength.x();
+        const cv::Vec6d down = cv::Vec6d(0, 1 / depth, y / depth, 1 + y * y, -x * y, x) * -lens.focalLength.y();
         normal += weight * (right * right.t() + down * down.t());
         gradient += weight * (right * miss.x + down * miss.y);
     }
@@ -180,11 +180,10 @@ std::optional<Fit> FindPose(const std::vector<Sighting>& sightings, const Lens& 
         points.emplace_back(point.x(), point.y(), point.z());
         pixels.push_back(pixel);
     }
-    const cv::Matx33d camera(lens.focalLength, 0, lens.Centre().x(), 0, lens.focalLength, lens.Centre().y(), 0, 0, 1);
     cv::Vec3d turn, shift;
     std::vector<int> agreeing;
-    if (!cv::solvePnPRansac(points, pixels, camera, cv::noArray(), turn, shift, false, RansacIterations, RansacPixels,
-                            0.99, agreeing, cv::SOLVEPNP_AP3P))
+    if (!cv::solvePnPRansac(points, pixels, CameraMatrix(lens), cv::noArray(), turn, shift, false, RansacIterations,
+                            RansacPixels, 0.99, agreeing, cv::SOLVEPNP_AP3P))
         return {};
 
     cv::Matx33d rotation;

@@ -36,6 +36,13 @@ inline cv::Point2f ToCv(QPointF pixel)
     return {float(pixel.x()), float(pixel.y())};
 }
 
+/// OpenCV's form of a lens's focal lengths and principal point.
+inline cv::Matx33d CameraMatrix(const Lens& lens)
+{
+    return {
+        lens.focalLength.x(), 0, lens.principalPoint.x(), 0, lens.focalLength.y(), lens.principalPoint.y(), 0, 0, 1};
+}
+
 cv::Mat ToGrey(const QImage& picture);
 
 /// Evens out local brightness and contrast, so that pictures taken in different light can be compared.
@@ -47,7 +54,8 @@ std::vector<Keypoint> FindKeypoints(const cv::Mat& grey, int count, const cv::Ma
 /// Pairs each feature with the keypoint that is clearly the most like it.
 std::vector<Sighting> Match(const std::vector<Feature>& features, const std::vector<Keypoint>& keypoints);
 
-/// The pose that most sightings agree with, when many of them may be wrong.
+/// The pose that most sightings agree with, when many of them may be wrong. The lens must be free of distortion, as
+/// must that of `RefinePose`.
 std::optional<Fit> FindPose(const std::vector<Sighting>& sightings, const Lens& lens);
 
 /// Improves a nearby pose, when most sightings are right.

@@ -6,6 +6,7 @@
 #include "Support/Journey.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 using CameraState = Device::ICameraDevice::State;
 using Shell::PageName;
@@ -39,6 +40,30 @@ double YellowAround(const QImage& screen, QPoint centre)
         yellow += colour.hue() > 40 && colour.hue() < 70 && colour.saturation() > 120;
     }
     return double(yellow) / Samples;
+}
+
+/// The lens of the footage that the build renders through one, as a calibration at twice that footage's size writes it.
+constexpr char Calibration[] = R"(%YAML:1.0
+---
+image_width: 960
+image_height: 1280
+camera_matrix: !!opencv-matrix
+   rows: 3
+   cols: 3
+   dt: d
+   data: [ 1004.6, 0., 519.5, 0., 1019.6, 663.5, 0., 0., 1. ]
+distortion_coefficients: !!opencv-matrix
+   rows: 5
+   cols: 1
+   dt: d
+   data: [ -0.12, 0., 0., 0., 0. ]
+avg_reprojection_error: 0.27
+)";
+
+bool IsOnOilCap(Testing::Driver& app)
+{
+    const auto place = PlaceOf(app, OilCap);
+    return place && app.IsShown(OilCap) && YellowAround(app.Grab(), *place) > 0.4;
 }
 
 void EnterWithPermission(Testing::Driver& app)
@@ -80,10 +105,7 @@ TEST_F(Journey, Ar)
     Screenshot("ar-searching");
 
     // The footage runs on meanwhile, and on a slow machine each step may have to wait for its next round.
-    WaitFor("the hotspot on the yellow oil cap", [&] {
-        const auto place = PlaceOf(*this, OilCap);
-        return place && IsShown(OilCap) && YellowAround(Grab(), *place) > 0.4;
-    });
+    WaitFor("the hotspot on the yellow oil cap", [&] { return IsOnOilCap(*this); });
     EXPECT_FALSE(IsShown(Warning));
     Wait(1.5);
     Screenshot("ar-engine");
@@ -117,11 +139,33 @@ TEST_F(Journey, Ar)
     EXPECT_FALSE(IsShown(Warning));
 }
 
+TEST_F(Journey, ArThroughACalibratedLens)
+{
+    const QTemporaryDir folder;
+    QFile calibration(folder.filePath("camera.yml"));
+    ASSERT_TRUE(calibration.open(QIODevice::WriteOnly));
+    calibration.write(Calibration);
+    calibration.close();
+    options.desktop.camera = QDir(options.pack).filePath("../tracking/lens.webm");
+    options.desktop.cameraLens = calibration.fileName();
+    LaunchToMenu();
+    EnterWithPermission(*this);
+
+    // The picture is shown undistorted, and the labels sit on their parts in it.
+    WaitFor("the hotspot on the yellow oil cap", [&] { return IsOnOilCap(*this); });
+    EXPECT_FALSE(IsShown(Warning));
+    Wait(1);
+    Screenshot("ar-lens");
+}
+
 TEST_F(Journey, ArWithUnusableCamera)
 {
     options.desktop.size = {360, 640};
     options.desktop.camera = "/dev/no-such-camera";
+    options.desktop.cameraLens = "/dev/no-such-lens.yml";
     LaunchToMenu();
+    EXPECT_EQ(log.Take("Camera lens /dev/no-such-lens.yml: no such file; a field of view of 65° is assumed instead"),
+              1);
     EnterWithPermission(*this);
     Find("دوربین در دسترس نیست");
     EXPECT_EQ(log.Take("Camera '/dev/no-such-camera' cannot be used"), 1);

@@ -94,24 +94,38 @@ protected:
     }
 
     std::shared_ptr<ScriptedArEngine> engine = std::make_shared<ScriptedArEngine>();
-    Tracking::Lens lens{{480, 640}, 500};
+    Tracking::Lens lens{{480, 640}, {500, 500}, {239.5, 319.5}};
 };
 
 TEST_F(ArMode, HotspotsLandOnTheirPixelsOfTheCroppedPicture)
 {
+    const auto centred = [](QSize size) {
+        return Tracking::Lens{size, {500, 500}, {(size.width() - 1) / 2.0, (size.height() - 1) / 2.0}};
+    };
+    const Tracking::Lens calibrated{{480, 640}, {500, 508}, {262, 306}, {-0.12, 0.01, 0.001, -0.002, 0}};
     for (int turn = 0; turn < 2; ++turn) {
-        for (const QSize size : {QSize(480, 640), QSize(1280, 720), QSize(200, 900)}) {
-            lens.size = size;
+        for (const Tracking::Lens& given :
+             {centred({480, 640}), centred({1280, 720}), centred({200, 900}), calibrated}) {
+            lens = given;
             Show({EngineBay});
             WaitFor("the map", [&] { return !Hotspots().isEmpty(); });
 
+            // The picture is shown undistorted, its principal point in the middle and its pixels made square.
+            const Tracking::Lens shown = lens.WithoutDistortion();
             const QSizeF screen = Engine::Stage::Current().Size();
-            const double zoom = std::max(screen.width() / size.width(), screen.height() / size.height());
+            const QPointF axis = shown.principalPoint + QPointF(0.5, 0.5);
+            const QSizeF room(2 * std::min(axis.x(), lens.size.width() - axis.x()),
+                              2 * std::min(axis.y(), lens.size.height() - axis.y()));
+            const double focalLength = std::max(screen.width() * shown.focalLength.x() / room.width(),
+                                                screen.height() * shown.focalLength.y() / room.height());
             for (const ModelScene::Hotspot* hotspot : Hotspots()) {
-                const QPointF inPicture = lens.Project(EngineBay.second.map(hotspot->World().position()));
-                const QPointF expected = QRectF({}, screen).center() + (inPicture - lens.Centre()) * zoom;
-                const QVector3D shown = Engine::WorldCamera::Main()->WorldToScreen(hotspot->World().scenePosition());
-                EXPECT_LT(QLineF(Engine::Stage::Current().Flipped(shown.toPointF()), expected).length(), 0.5);
+                const QPointF inPicture = shown.Project(EngineBay.second.map(hotspot->World().position()));
+                const QPointF fromAxis = inPicture - shown.principalPoint;
+                const QPointF expected =
+                    QRectF({}, screen).center() +
+                    QPointF(fromAxis.x() / shown.focalLength.x(), fromAxis.y() / shown.focalLength.y()) * focalLength;
+                const QVector3D place = Engine::WorldCamera::Main()->WorldToScreen(hotspot->World().scenePosition());
+                EXPECT_LT(QLineF(Engine::Stage::Current().Flipped(place.toPointF()), expected).length(), 0.5);
             }
         }
         Turn();

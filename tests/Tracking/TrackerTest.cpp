@@ -1,6 +1,7 @@
 #include "Tracking/Tracker.h"
 
 #include "Tracking/DepthMap.h"
+#include "Tracking/Model.h"
 
 #include <QFile>
 #include <QLineF>
@@ -31,6 +32,21 @@ const Mesh Object{{{-.5f, -.4f, 0},
                    {-.3f, .1f, .15f}},
                   {{4, 5, 6}, {4, 6, 7}, {0, 1, 2}, {0, 2, 3}}};
 
+/// A box with its outside counter-clockwise.
+Mesh MakeBox(QVector3D min, QVector3D max)
+{
+    Mesh box;
+    for (int corner = 0; corner < 8; ++corner)
+        box.vertices.emplace_back(corner & 1 ? max.x() : min.x(), corner & 2 ? max.y() : min.y(),
+                                  corner & 4 ? max.z() : min.z());
+    for (const auto& [a, b, c, d] : std::initializer_list<std::array<std::uint32_t, 4>>{
+             {4, 5, 7, 6}, {1, 0, 2, 3}, {5, 1, 3, 7}, {0, 4, 6, 2}, {6, 7, 3, 2}, {0, 1, 5, 4}}) {
+        box.triangles.push_back({a, b, c});
+        box.triangles.push_back({a, c, d});
+    }
+    return box;
+}
+
 Pose From(float yaw, float pitch = 0, float distance = 1.2f, float roll = 0)
 {
     Pose pose;
@@ -41,11 +57,11 @@ Pose From(float yaw, float pitch = 0, float distance = 1.2f, float roll = 0)
     return pose;
 }
 
-/// The object covered in tiles whose greys depend on `pattern`.
-QImage Photograph(int pattern, const Pose& pose, float light = 1, int noise = 0)
+/// The object covered in tiles whose greys depend on `pattern` and on the place only, whichever side is seen.
+QImage Photograph(int pattern, const Pose& pose, float light = 1, int noise = 0, const Mesh& mesh = Object)
 {
     const Lens lens = Lens::WithFieldOfView(Camera.size * 2);
-    const DepthMap depth(Object, pose, lens);
+    const DepthMap depth(mesh, pose, lens);
     const Pose toModel = pose.inverted();
     std::minstd_rand random(qHash(pose(0, 0)));
     QImage picture(lens.size, QImage::Format_RGB32);
@@ -71,10 +87,10 @@ Target Learn(int pattern, const Box& region = Everything)
     return Target::Make(pictures, Object, region);
 }
 
-double WorstPixelError(const Pose& measured, const Pose& truth)
+double WorstPixelError(const Pose& measured, const Pose& truth, const Mesh& mesh = Object)
 {
     double worst = 0;
-    for (QVector3D vertex : Object.vertices)
+    for (QVector3D vertex : mesh.vertices)
         worst =
             std::max(worst, QLineF(Camera.Project(measured.map(vertex)), Camera.Project(truth.map(vertex))).length());
     return worst;
@@ -140,11 +156,45 @@ TEST(Tracker, SurvivesPicturesOfChangingAndTinySizes)
     EXPECT_THAT(Watch(tracker, "11"), testing::EndsWith("1"));
 }
 
+/// Anchors a pose a little off the truth, as following leaves it, in a picture of `mesh`.
+std::optional<Fit> AnchorNear(const Model& model, const Mesh& mesh, const Pose& truth)
+{
+    Pose guess;
+    guess.translate(0.01f, -0.008f, 0.015f);
+    guess.rotate(1.2f, 0.3f, 1, 0.2f);
+    guess *= truth;
+    return model.Anchor(EvenOut(ToGrey(Photograph(1, truth, 1, 0, mesh))), Camera, guess);
+}
+
+TEST(Anchoring, HoldsOnABoxSeenFarRoundFromItsOnlyView)
+{
+    const Mesh box = MakeBox({-0.2f, -0.2f, -0.2f}, {0.2f, 0.2f, 0.2f});
+    const Pose reference = From(20, 30, 1.3f);
+    const Model model(Target::Make({{Photograph(1, reference, 1, 0, box), Camera, reference}}, box, Everything));
+    for (float yaw : {20, -20, 60}) {
+        const Pose pose = From(yaw, 30, 1.3f);
+        const auto fit = AnchorNear(model, box, pose);
+        ASSERT_TRUE(fit) << yaw;
+        EXPECT_LT(WorstPixelError(fit->pose, pose, box), 1) << yaw;
+    }
+}
+
+TEST(Anchoring, LeavesOutCornersOnSurfacesThatFaceAway)
+{
+    // A sheet that looks the same from both sides: from behind, every corner is where the pose puts it, and only
+    // the way its surface faces tells that it cannot be seen.
+    Mesh sheet = MakeBox({-0.4f, -0.3f, 0}, {0.4f, 0.3f, 0});
+    sheet.triangles.resize(4);
+    const Model model(Target::Make({{Photograph(1, From(0), 1, 0, sheet), Camera, From(0)}}, sheet, Everything));
+    EXPECT_TRUE(AnchorNear(model, sheet, From(15)));
+    EXPECT_FALSE(AnchorNear(model, sheet, From(165)));
+}
+
 TEST(Target, LearnsOnlyDetailedSurfaceInsideItsRegion)
 {
     const Target panel = Learn(1, {{-1, -1, 0.1f}, {1, 1, 1}});
-    for (QVector3D corner : panel.views.at(0).corners)
-        EXPECT_NEAR(corner.z(), 0.15, 0.002);
+    for (const Corner& corner : panel.views.at(0).corners)
+        EXPECT_NEAR(corner.point.z(), 0.15, 0.002);
     EXPECT_THAT([] { Learn(Plain); }, ThrowsMessage<std::runtime_error>(HasSubstr("surface detail")));
 }
 

@@ -59,7 +59,7 @@ public:
                    {_light, QVector3D(1.15f, 1.05f, 0.9f) * exposure, QVector3D(0.9f, 0.92f, 1) * exposure});
 
         const QVector3D ahead = pose.inverted().map(QVector3D(0, 0, -1.5f));
-        Degrade(picture, lens.Project(PoseAt(time + ExposureSeconds).map(ahead)) - lens.Centre(), qHash(time));
+        Degrade(picture, lens.Project(PoseAt(time + ExposureSeconds).map(ahead)) - lens.principalPoint, qHash(time));
 
         QJsonObject truth = ToJson(pose);
         if (ShareOfTarget(pose, lens) >= InViewShare)
@@ -93,7 +93,7 @@ private:
 
     double ShareOfTarget(const Pose& pose, const Lens& lens) const
     {
-        const Lens coarse{lens.size / 16, lens.focalLength / 16};
+        const Lens coarse = lens.WithoutDistortion().ScaledTo(lens.size / 16);
         const DepthMap depth(_scene.mesh, pose, coarse);
         const QMatrix4x4 camera = pose.inverted();
         double inside = 0;
@@ -163,7 +163,9 @@ private:
 void RenderFootage(const QString& modelPath, const QString& descriptionPath, const QString& footagePath)
 {
     const QJsonValue description = ReadJson(descriptionPath);
-    const Lens lens = Lens::WithFieldOfView(ToSize(Field(description, "size")));
+    const QSize size = ToSize(Field(description, "size"));
+    const bool isPlain = description["lens"].isUndefined() && description["fieldOfView"].isUndefined();
+    const Lens lens = isPlain ? Lens::WithFieldOfView(size) : ToLens(description, size);
     const int framesPerSecond = Field(description, "framesPerSecond").toInt();
     Encoder encoder(footagePath, lens.size, framesPerSecond);
     QJsonArray frames;
@@ -186,8 +188,10 @@ void RenderFootage(const QString& modelPath, const QString& descriptionPath, con
     encoder.Finish();
 
     const QFileInfo footage(footagePath);
-    WriteJson(footage.dir().filePath(footage.completeBaseName() + ".poses.json"),
-              {{"size", description["size"]}, {"fieldOfView", UsualFieldOfView}, {"frames", frames}});
+    QJsonObject poses = ToJson(lens);
+    poses["size"] = description["size"];
+    poses["frames"] = frames;
+    WriteJson(footage.dir().filePath(footage.completeBaseName() + ".poses.json"), poses);
 }
 
 } // namespace TrackingTool

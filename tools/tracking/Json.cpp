@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QQuaternion>
 #include <QSaveFile>
+#include <QtMath>
 
 #include <stdexcept>
 
@@ -80,6 +81,41 @@ QSize ToSize(const QJsonValue& value)
 Tracking::Box ToBox(const QJsonValue& value)
 {
     return {ToVector(Field(value, "min")), ToVector(Field(value, "max"))};
+}
+
+Tracking::Lens ToLens(const QJsonValue& object, QSize size)
+{
+    if (object["lens"].isUndefined()) {
+        const double fieldOfView = Field(object, "fieldOfView").toDouble();
+        if (fieldOfView <= 0 || fieldOfView >= 180)
+            Fail("\"fieldOfView\" must lie between 0 and 180");
+        return Tracking::Lens::WithFieldOfView(size, fieldOfView);
+    }
+    const QJsonValue lens = object["lens"];
+    const auto focalLength = Numbers(Field(lens, "focalLength"), 2);
+    const auto principalPoint = Numbers(Field(lens, "principalPoint"), 2);
+    if (!(std::min(focalLength[0], focalLength[1]) > 0))
+        Fail("a lens's focal lengths must be positive");
+    Tracking::Lens result{size, {focalLength[0], focalLength[1]}, {principalPoint[0], principalPoint[1]}};
+    if (!lens["distortion"].isUndefined())
+        std::ranges::copy(Numbers(lens["distortion"], 5), result.distortion.begin());
+    return result;
+}
+
+QJsonObject ToJson(const Tracking::Lens& lens)
+{
+    const Tracking::Lens centred = Tracking::Lens::WithFieldOfView(lens.size, 1);
+    const bool isShort = lens.principalPoint == centred.principalPoint &&
+                         lens.focalLength.x() == lens.focalLength.y() && !lens.HasDistortion();
+    if (isShort)
+        return {{"fieldOfView", qRadiansToDegrees(2 * std::atan(std::max(lens.size.width(), lens.size.height()) / 2.0 /
+                                                                lens.focalLength.x()))}};
+    QJsonArray distortion;
+    for (double coefficient : lens.distortion)
+        distortion.append(coefficient);
+    return {{"lens", QJsonObject{{"focalLength", QJsonArray{lens.focalLength.x(), lens.focalLength.y()}},
+                                 {"principalPoint", QJsonArray{lens.principalPoint.x(), lens.principalPoint.y()}},
+                                 {"distortion", distortion}}}};
 }
 
 Tracking::Pose ToPose(const QJsonValue& value)

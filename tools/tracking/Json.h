@@ -21,6 +21,11 @@ QVector3D ToVector(const QJsonValue& value);
 QSize ToSize(const QJsonValue& value);
 Tracking::Box ToBox(const QJsonValue& value);
 
+/// The lens of pictures of `size`, from an object's "lens" or its "fieldOfView", one of which it must have.
+Tracking::Lens ToLens(const QJsonValue& object, QSize size);
+/// The fields that `ToLens` reads, in the short form where that says all.
+QJsonObject ToJson(const Tracking::Lens& lens);
+
 /// A pose is written as the camera's "position" and "rotation" (w, x, y, z) in the model's space.
 Tracking::Pose ToPose(const QJsonValue& value);
 QJsonObject ToJson(const Tracking::Pose& pose);

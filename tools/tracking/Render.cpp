@@ -53,7 +53,7 @@ cv::Mat_<float> Openness(const DepthMap& depth, const Tracking::Lens& lens)
         for (int x = 0; x < nearness.cols; ++x)
             nearness(y, x) = std::max(0.01f, 1 / depth.DepthAt(x * Step, y * Step));
     }
-    const int reach = int(lens.focalLength / 20 / Step) | 1;
+    const int reach = int(lens.focalLength.x() / 20 / Step) | 1;
     cv::blur(nearness, around, {reach, reach});
     cv::blur(around, around, {reach, reach});
     const cv::Mat sunken = cv::min(cv::max(around / nearness - 1, 0), 0.06);
@@ -160,14 +160,18 @@ QVector3D Texture::Sample(QVector2D uv, float footprint) const
     return ToLinear(Mix(row(y.low), row(y.high), y.share));
 }
 
-QImage Render(const Scene& scene, const Tracking::Pose& pose, const Tracking::Lens& lens, const Lighting& lighting)
+namespace {
+
+/// Through a lens without distortion.
+QImage RenderPinhole(const Scene& scene, const Tracking::Pose& pose, const Tracking::Lens& lens,
+                     const Lighting& lighting)
 {
-    const Tracking::Lens fine{lens.size * Supersampling, lens.focalLength * Supersampling};
+    const Tracking::Lens fine = lens.ScaledTo(lens.size * Supersampling);
     const DepthMap depth(scene.mesh, pose, fine);
     const cv::Mat_<float> openness = Openness(depth, fine);
     const QMatrix4x4 camera = pose.inverted();
     const QVector3D eye = camera.map(QVector3D());
-    const QVector3D rayStep = camera.mapVector({1 / fine.focalLength, 0, 0});
+    const QVector3D rayStep = camera.mapVector({float(1 / fine.focalLength.x()), 0, 0});
 
     QImage picture(fine.size, QImage::Format_RGB32);
     int current = DepthMap::None;
@@ -183,11 +187,47 @@ QImage Render(const Scene& scene, const Tracking::Pose& pose, const Tracking::Le
             }
             if (std::exchange(current, triangle) != triangle)
                 facet = Facet(scene, triangle, eye);
-            pixels[x] = FromLinear(facet.Shade(Unit(firstRay + rayStep * x), depth.DepthAt(x, y) / fine.focalLength,
+            pixels[x] = FromLinear(facet.Shade(Unit(firstRay + rayStep * x), depth.DepthAt(x, y) / fine.focalLength.x(),
                                                openness(y, x), lighting));
         }
     }
     return picture.scaled(lens.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QImage Render(const Scene& scene, const Tracking::Pose& pose, const Tracking::Lens& lens, const Lighting& lighting)
+{
+    if (!lens.HasDistortion())
+        return RenderPinhole(scene, pose, lens, lighting);
+
+    // A pinhole picture wide enough for all that the lens takes in, bent as the lens bends it.
+    const auto ideal = [&](QPointF pixel) { return lens.WithoutDistortion().Project(lens.Unproject(pixel, 1)); };
+    QRectF reach;
+    const QSizeF last(lens.size.width() - 1, lens.size.height() - 1);
+    for (double share = 0; share <= 1; share += 1.0 / 64) {
+        for (QPointF edge : {QPointF(share * last.width(), 0), QPointF(share * last.width(), last.height()),
+                             QPointF(0, share * last.height()), QPointF(last.width(), share * last.height())})
+            reach |= QRectF(ideal(edge), QSizeF(1, 1));
+    }
+    const QRect whole = reach.toAlignedRect().adjusted(-2, -2, 2, 2);
+    Tracking::Lens wide = lens.WithoutDistortion();
+    wide.size = whole.size();
+    wide.principalPoint -= whole.topLeft();
+    const QImage flat = RenderPinhole(scene, pose, wide, lighting);
+
+    cv::Mat_<cv::Vec2f> map(lens.size.height(), lens.size.width());
+    for (int y = 0; y < map.rows; ++y) {
+        for (int x = 0; x < map.cols; ++x) {
+            const QPointF from = wide.Project(lens.Unproject(QPointF(x, y), 1));
+            map(y, x) = cv::Vec2f(from.x(), from.y());
+        }
+    }
+    QImage picture(lens.size, QImage::Format_RGB32);
+    cv::Mat into(picture.height(), picture.width(), CV_8UC4, picture.bits(), picture.bytesPerLine());
+    cv::remap(cv::Mat(flat.height(), flat.width(), CV_8UC4, const_cast<uchar*>(flat.constBits()), flat.bytesPerLine()),
+              into, map, cv::noArray(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return picture;
 }
 
 } // namespace TrackingTool

@@ -4,6 +4,9 @@
 #include "Tracking/Target.h"
 
 #include <QDir>
+#include <QtMath>
+
+#include <iostream>
 
 namespace TrackingTool {
 
@@ -13,20 +16,48 @@ void MakeTarget(const QString& modelPath, const QString& picturesPath, const QSt
 {
     const QJsonValue list = ReadJson(picturesPath);
     std::vector<PosedPicture> pictures;
+    QStringList files;
     for (const QJsonValue& entry : Field(list, "pictures").toArray()) {
-        const QString path = QFileInfo(picturesPath).dir().filePath(Field(entry, "file").toString());
+        files.append(Field(entry, "file").toString());
+        const QString path = QFileInfo(picturesPath).dir().filePath(files.back());
         const QImage picture = QImage::fromData(ReadFile(path));
         if (picture.isNull())
             Fail(path + " is not a picture");
-        const double fieldOfView = Field(list, "fieldOfView").toDouble();
-        if (fieldOfView <= 0 || fieldOfView >= 180)
-            Fail("\"fieldOfView\" must lie between 0 and 180");
-        pictures.push_back({picture, Lens::WithFieldOfView(picture.size(), fieldOfView), ToPose(entry)});
+        pictures.push_back({picture, ToLens(list, picture.size()), ToPose(entry)});
     }
-    const Target target = Target::Make(pictures, LoadModel(modelPath, list).mesh, ToBox(Field(list, "region")));
-    if (target.views.size() < pictures.size())
-        qWarning("%zu of %zu pictures show too little detail and were left out", pictures.size() - target.views.size(),
-                 pictures.size());
+    const Box region = ToBox(Field(list, "region"));
+    std::vector<std::pair<QString, QVector3D>> kept;
+    const auto report = [&, index = 0](const ReferenceView& view) mutable {
+        const QString& file = files[index++];
+        if (view.corners.size() < MinAnchors)
+            qWarning("%s yields %zu corners, fewer than the %zu that anchoring a pose needs", qPrintable(file),
+                     view.corners.size(), MinAnchors);
+        if (view.IsUsable())
+            kept.emplace_back(file, (view.pose.inverted().map(QVector3D()) - region.Centre()).normalized());
+        else
+            qWarning("%s shows too little detail and is left out", qPrintable(file));
+    };
+    const Target target = Target::Make(pictures, LoadModel(modelPath, list).mesh, region, report);
+
+    // Anchoring holds only so far round from a view; beyond that the next view must take over.
+    constexpr float MaxGap = 40;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const QString& file = kept[i].first;
+        if (kept.size() == 1) {
+            std::cout << qPrintable(file) << ": the only view\n";
+            break;
+        }
+        float nearest = 180;
+        for (size_t j = 0; j < kept.size(); ++j) {
+            const float cosine = QVector3D::dotProduct(kept[i].second, kept[j].second);
+            if (j != i)
+                nearest = std::min(nearest, qRadiansToDegrees(std::acos(std::clamp(cosine, -1.f, 1.f))));
+        }
+        std::cout << qPrintable(file) << ": " << qRound(nearest) << "° to the nearest view\n";
+        if (nearest > MaxGap)
+            qWarning("%s is %d° from the nearest other view, more than the %d° that tracking can bridge",
+                     qPrintable(file), qRound(nearest), int(MaxGap));
+    }
     target.Save(targetPath);
 }
 

@@ -18,17 +18,32 @@ namespace {
 /// Larger pictures are shown in full but tracked at this size.
 constexpr int TrackedSide = 640;
 
-ArFrame Track(Tracker& tracker, const QImage& picture)
+/// `lens` is the camera's, made for pictures of any size; without one, the usual field of view is assumed.
+ArFrame Track(Tracker& tracker, const QImage& picture, const std::optional<Tracking::Lens>& lens)
 {
     if (picture.isNull())
         return {};
-    ArFrame frame{picture, Tracking::Lens::WithFieldOfView(picture.size()), {}};
+    ArFrame frame{picture, lens ? lens->ScaledTo(picture.size()) : Tracking::Lens::WithFieldOfView(picture.size()), {}};
     const QImage tracked = std::max(picture.width(), picture.height()) > TrackedSide
                                ? picture.scaled(TrackedSide, TrackedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                : picture;
-    if (const auto observation = tracker.Process(tracked, Tracking::Lens::WithFieldOfView(tracked.size())))
+    if (const auto observation = tracker.Process(tracked, frame.lens.ScaledTo(tracked.size())))
         frame.poses[observation->target] = observation->pose;
     return frame;
+}
+
+std::optional<Tracking::Lens> LoadLens(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    try {
+        return Tracking::Lens::Load(path);
+    } catch (const std::runtime_error& error) {
+        Engine::Log::Error(QString("%1; a field of view of %2° is assumed instead")
+                               .arg(Engine::MessageOf(error))
+                               .arg(Tracking::UsualFieldOfView));
+        return {};
+    }
 }
 
 } // namespace
@@ -37,6 +52,8 @@ ArFrame Track(Tracker& tracker, const QImage& picture)
 class DesktopArEngine::Worker {
 public:
     using Command = std::function<void(Tracker&)>;
+
+    explicit Worker(std::optional<Tracking::Lens> lens) : _lens(std::move(lens)) {}
 
     void Post(Command command)
     {
@@ -82,7 +99,7 @@ private:
                 Engine::Guarded([&] { command(tracker); });
             ArFrame frame;
             if (video)
-                Engine::Guarded([&] { frame = Track(tracker, PictureOf(*video)); });
+                Engine::Guarded([&] { frame = Track(tracker, PictureOf(*video), _lens); });
 
             lock.lock();
             if (_isWanted)
@@ -90,6 +107,7 @@ private:
         }
     }
 
+    const std::optional<Tracking::Lens> _lens;
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::vector<Command> _commands;
@@ -99,9 +117,9 @@ private:
     std::jthread _thread{[this](std::stop_token stop) { Run(stop); }};
 };
 
-DesktopArEngine::DesktopArEngine(QString camera, QString sampleFootage)
-    : _camera(std::move(camera), std::move(sampleFootage),
-              [this](const QVideoFrame& frame) { StartedWorker().Offer(frame); })
+DesktopArEngine::DesktopArEngine(QString camera, QString sampleFootage, const QString& lensFile)
+    : _lens(LoadLens(lensFile)), _camera(std::move(camera), std::move(sampleFootage),
+                                         [this](const QVideoFrame& frame) { StartedWorker().Offer(frame); })
 {}
 
 DesktopArEngine::~DesktopArEngine() = default;
@@ -109,7 +127,7 @@ DesktopArEngine::~DesktopArEngine() = default;
 void DesktopArEngine::Initialize()
 {
     if (!_worker)
-        _worker = std::make_unique<Worker>();
+        _worker = std::make_unique<Worker>(_lens);
 }
 
 void DesktopArEngine::StartCamera()

@@ -8,8 +8,10 @@ namespace Device {
 /// Tracks the desktop camera's pictures on a thread of its own, which skips all but the newest.
 class DesktopArEngine : public IArEngine {
 public:
-    /// `camera` is a device, a video file, or empty for the first camera and failing that `sampleFootage`.
-    DesktopArEngine(QString camera, QString sampleFootage);
+    /// `camera` is a device, a video file, or empty for the first camera and failing that `sampleFootage`. `lensFile`
+    /// is the camera's calibration; when it is empty or cannot be read, the camera is taken to have the usual field of
+    /// view.
+    DesktopArEngine(QString camera, QString sampleFootage, const QString& lensFile = {});
     ~DesktopArEngine() override;
 
     State CurrentState() const override { return _worker ? State::Initialized : State::Off; }
@@ -30,6 +32,7 @@ private:
 
     Worker& StartedWorker();
 
+    std::optional<Tracking::Lens> _lens;
     std::unique_ptr<Worker> _worker;
     DesktopCamera _camera;
     int _lastTarget = 0;

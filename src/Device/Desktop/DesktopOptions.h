@@ -10,6 +10,8 @@ struct DesktopOptions {
     QString dataFolder;
     QSize size{412, 915};
     QString camera;
+    /// The camera's calibration file.
+    QString cameraLens;
     QString speechCommand;
 };
 

@@ -32,10 +32,26 @@ void ArPicture::Refresh()
     update();
     if (_picture.isNull())
         return;
+    Tracking::Lens lens = _camera->Frame().lens;
+    if (lens.HasDistortion() && lens.size == _picture.size()) {
+        if (!_undistortion || _undistortion->Source() != lens)
+            _undistortion.emplace(lens);
+        _picture = _undistortion->Apply(_picture);
+        lens = _undistortion->Result();
+    }
 
-    _crop.setSize(size().scaled(_picture.size(), Qt::KeepAspectRatio));
-    _crop.moveCenter(QRectF(_picture.rect()).center());
-    const float fieldOfView = qRadiansToDegrees(2 * std::atan(_crop.height() / 2 / _camera->Frame().lens.focalLength));
+    // The principal point goes to the middle, so that the 3D view's centred camera projects as the lens does.
+    const QRectF whole(_picture.rect());
+    QPointF axis = lens.principalPoint + QPointF(0.5, 0.5);
+    if (!whole.adjusted(1, 1, -1, -1).contains(axis))
+        axis = whole.center();
+    const QSizeF room(2 * std::min(axis.x(), whole.width() - axis.x()),
+                      2 * std::min(axis.y(), whole.height() - axis.y()));
+    // Where the pixels are not square, the picture is stretched until they are.
+    const QSizeF shape(size().width() * lens.focalLength.x() / lens.focalLength.y(), size().height());
+    _crop.setSize(shape.scaled(room, Qt::KeepAspectRatio));
+    _crop.moveCenter(axis);
+    const float fieldOfView = qRadiansToDegrees(2 * std::atan(_crop.height() / 2 / lens.focalLength.y()));
     if (std::exchange(_fieldOfView, fieldOfView) != fieldOfView)
         emit fieldOfViewChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "Device/Ar/IArEngine.h"
 #include "Engine/Scene/Component.h"
+#include "Tracking/Undistortion.h"
 
 #include <QQuickItem>
 
@@ -31,8 +32,9 @@ private:
     Device::ArFrame _frame;
 };
 
-/// The camera's picture, cropped to fill the item. A 3D view of the same size lines up with it when its camera has
-/// `fieldOfView`.
+/// The camera's picture, undistorted when its lens has distortion, and cropped about the lens's principal point to fill
+/// the item, stretched as far as the pixels are not square. A 3D view of the same size lines up with it when its camera
+/// has `fieldOfView`.
 class ArPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -60,6 +62,8 @@ private:
 
     Engine::Ref<ArCamera> _camera;
     Engine::Subscriptions _subscriptions;
+    /// Made once for the lens.
+    std::optional<Tracking::Undistortion> _undistortion;
     QImage _picture;
     QRectF _crop;
     float _fieldOfView = Tracking::UsualFieldOfView;
