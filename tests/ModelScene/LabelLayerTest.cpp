@@ -460,3 +460,29 @@ TEST_F(LabelLayer, UnusableSettingsSwitchTheLayerOffWithTheFirstBrokenRule)
     EXPECT_THAT(log.Errors(), ElementsAre("[DynamicUIManager] Configuration validation failed: Label Text Prefab is "
                                           "not assigned. Dynamic width calculations will fail."));
 }
+
+TEST_F(LabelLayer, AScreenOrMarginThatChangesWhileALayoutSettlesIsLaidOutFor)
+{
+    const std::vector<Spot> spots{{"left", {30, 400}, "preferredDirection: LabelDirection.Left"},
+                                  {"top", {180, 500}, "preferredDirection: LabelDirection.Top"},
+                                  {"right", {330, 200}, "preferredDirection: LabelDirection.Right"}};
+    Show(spots);
+    const QRectF screen(0, 0, 640, 360);
+    const QRectF free = screen.adjusted(0, 40, 0, 0);
+    for (int frame = 1; frame <= 2; ++frame) {
+        stage.Root().setSize({360, 640});
+        Named<UiObject>("layer").setProperty("topInset", 0);
+        Settle();
+        manager->ShowOverview();
+        Frames(frame);
+        stage.Root().setSize(screen.size());
+        Named<UiObject>("layer").setProperty("topInset", free.top());
+        Settle();
+        for (const Spot& spot : spots) {
+            const UiObject* label = Labels().value(spot.name);
+            ASSERT_TRUE(label) << spot.name.toStdString() << " in frame " << frame;
+            EXPECT_TRUE(free.contains(Bounds(label)))
+                << spot.name.toStdString() << " in frame " << frame << ": " << Bounds(label);
+        }
+    }
+}
