@@ -28,13 +28,17 @@ constexpr auto Pages = R"(UiObject {
         pageConfigs: [
             Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
             Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
-            Config { pageName: Shell.PageName.DashboardDisplay; portraitPageObject: content }
+            Config { pageName: Shell.PageName.DashboardDisplay; portraitPageObject: content },
+            Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageObject: detail },
+            Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu }
         ]
     }
     UiObject { id: loading; active: false }
     UiObject { active: false; OrientationController { id: orientation; portraitCanvas: loading; landscapeCanvas: loading } }
     UiObject { id: main; active: false; PageController {} }
     UiObject { id: content; objectName: "content"; active: false }
+    UiObject { id: detail; active: false; PageController {} }
+    UiObject { id: menu; active: false; PageController {} }
 })";
 
 /// The world's plane z = 0 is the screen, unit for unit.
@@ -218,6 +222,28 @@ TEST_F(Hotspots, AMapThatArrivesBehindAPageWaitsForIt)
 
     pages->Back();
     EXPECT_EQ(Shown(), "b");
+}
+
+TEST_F(Hotspots, AMapOpensItsPageOnlyFromThePageItWasAskedForOn)
+{
+    pages->Open(PageName::HotspotDetailPanel);
+    Settle();
+    Open("a");
+    EXPECT_EQ(pages->CurrentPageName(), PageName::SimulationMain);
+    EXPECT_EQ(Shown(), "a");
+
+    // The reader leaves before the map has arrived, or the scene goes with it.
+    for (const bool isSceneGone : {false, true}) {
+        pages->Open(PageName::HotspotDetailPanel);
+        Settle();
+        manager->Open(Holder(isSceneGone ? "c" : "b"), {});
+        pages->Open(PageName::MainMenu);
+        if (isSceneGone)
+            manager->Owner().Destroy();
+        Settle();
+        EXPECT_EQ(pages->CurrentPageName(), PageName::MainMenu) << isSceneGone;
+    }
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(Hotspots, APageMayOutliveTheSceneThatOpenedIt)

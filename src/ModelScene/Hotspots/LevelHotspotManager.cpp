@@ -106,6 +106,8 @@ void LevelHotspotManager::OpenPage(Shell::PageName page, const Holder& holder, s
 
 Engine::Task<> LevelHotspotManager::ShowMap(HotspotItem item)
 {
+    // A map that arrives after the reader has left the page it was asked for on must not take them back there.
+    const Engine::Ref<Shell::IPageController> askedOn = _pageHandler->CurrentPage();
     const auto map = co_await item.Content->Hotspot()->LoadContent();
     Engine::SceneObject& instance = _objectCreator->GetObject(map->source, _parent);
     auto* level = instance.GetComponent<LevelController>();
@@ -116,7 +118,7 @@ Engine::Task<> LevelHotspotManager::ShowMap(HotspotItem item)
 
     if (_isContentOpen)
         level->SetActive(false);
-    else
+    else if (askedOn && _pageHandler->CurrentPage() == askedOn)
         _pageHandler->Open(MapPageOf(_cameraHub->Mode()));
     if (_currentLevel)
         _currentLevel->SetActive(false);
