@@ -17,12 +17,10 @@ void LevelHotspotManager::Open(const Holder& holder, QObject* parent, std::funct
 
     switch (holder->Type()) {
     case Content::ContentHolderType::Description:
-        OpenPage(ContentPageOf(_cameraHub->Mode()), holder, std::move(onClose));
-        emit contentOpened();
+        OpenDescription(holder, std::move(onClose));
         return;
     case Content::ContentHolderType::UiHotspot:
-        OpenPage(Shell::PageName::DashboardDisplay, holder, std::move(onClose));
-        emit uiHotspotOpened();
+        OpenUiHotspot(holder, std::move(onClose));
         return;
     case Content::ContentHolderType::NormalHotspot:
         OpenMap({holder, parent});
@@ -85,6 +83,19 @@ void LevelHotspotManager::OpenMap(const HotspotItem& item)
         return;
     _historyController.HandleHistory(item);
     ShowMap(item);
+}
+
+void LevelHotspotManager::OpenDescription(const Holder& holder, std::function<void()> onClose)
+{
+    OpenPage(ContentPageOf(_cameraHub->Mode()), holder, std::move(onClose));
+    emit contentOpened();
+}
+
+void LevelHotspotManager::OpenUiHotspot(const Holder& holder, std::function<void()> onClose)
+{
+    // The dashboard display is one page for both modes.
+    OpenPage(Shell::PageName::DashboardDisplay, holder, std::move(onClose));
+    emit uiHotspotOpened();
 }
 
 void LevelHotspotManager::OpenPage(Shell::PageName page, const Holder& holder, std::function<void()> onClose)
