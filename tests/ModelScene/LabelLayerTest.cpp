@@ -486,3 +486,21 @@ TEST_F(LabelLayer, AScreenOrMarginThatChangesWhileALayoutSettlesIsLaidOutFor)
         }
     }
 }
+
+TEST_F(LabelLayer, APoolReusesWhatWasReturnedAndNeverDestroysIt)
+{
+    auto& holder = dynamic_cast<UiObject&>(Create("UiObject {}"));
+    UIObjectPool<UIConnectorController> pool(scope->Resolve<Shell::ObjectFactory>(),
+                                             Template("UiObject { UIConnectorController {} }"), &holder, "Line");
+    UIConnectorController* first = &pool.Get("a");
+    pool.Get("b");
+    EXPECT_EQ(&pool.Get("a"), first);
+    pool.ReturnAllBut({"b"});
+    EXPECT_EQ(pool.TryGetActive("a"), nullptr);
+    EXPECT_NE(pool.TryGetActive("b"), nullptr);
+    EXPECT_EQ(std::tuple(pool.ActiveCount(), pool.InactiveCount(), pool.TotalCount()), std::tuple(1, 1, 2));
+
+    EXPECT_EQ(&pool.Get("c"), first);
+    EXPECT_EQ(first->Ui().objectName(), "Line - c");
+    EXPECT_EQ(std::tuple(pool.ActiveCount(), pool.InactiveCount(), pool.TotalCount()), std::tuple(2, 0, 2));
+}
