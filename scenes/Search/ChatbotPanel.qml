@@ -7,7 +7,14 @@ import Scenes
 UiObject {
     readonly property alias panel: controller
 
-    ChatbotTabController { id: controller; chatbotAddress: "Chatbot/index"; uiRectTransform: frame; loadingPanel: loading }
+    ChatbotTabController {
+        id: controller
+
+        chatbotAddress: "Chatbot/index"
+        uiRectTransform: frame
+        hasLoadingPanel: true
+        loadingPanel: loading
+    }
     UiObject { id: frame; anchors.fill: parent }
     LoadingPanel { id: loading; objectName: "chatbotLoading"; active: false }
 }

@@ -36,6 +36,8 @@ UiObject {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
 
+        onValueChanged: isOn => controller.ChangeView(isOn)
+
         SimulationViewController { id: controller; button: tab.ui }
     }
 
@@ -80,7 +82,6 @@ UiObject {
                     icon: "car"
                     group: tabGroup
                     isOn: true
-                    onValueChanged: isOn => view.OpenOutContentMap(isOn)
                 }
                 MapTab {
                     id: insideTab
@@ -89,7 +90,6 @@ UiObject {
                     text: "کابین"
                     icon: "seat"
                     group: tabGroup
-                    onValueChanged: isOn => view.OpenInContentMap(isOn)
                 }
                 MapTab {
                     id: engineTab
@@ -98,7 +98,6 @@ UiObject {
                     text: "موتور"
                     icon: "engine"
                     group: tabGroup
-                    onValueChanged: isOn => view.OpenEngineContentMap(isOn)
                 }
             }
         }

@@ -24,8 +24,8 @@ class ISpeechService {
 public:
     virtual ~ISpeechService() = default;
 
-    /// Sets the language of the runs to come, such as "fa-IR".
-    virtual void Initialize(const QString& language) = 0;
+    /// Sets the language of the runs to come, such as "fa-IR"; false when the service cannot take it.
+    virtual bool Initialize(const QString& language) = 0;
 
     virtual bool IsServiceAvailable(bool preferOffline) const = 0;
     virtual bool IsBusy() const = 0;

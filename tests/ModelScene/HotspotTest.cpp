@@ -1,6 +1,8 @@
 #include "Content/Model/ContentKinds.h"
 #include "ContentPage.h"
+#include "Engine/World/Materials.h"
 #include "Engine/World/WorldObject.h"
+#include "ModelScene/Hotspots/HotspotRootLoader.h"
 #include "ModelScene/Hotspots/HotspotToggleHandler.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "ModelScene/Hotspots/UiHotspotManager.h"
@@ -28,13 +30,17 @@ constexpr auto Pages = R"(UiObject {
         pageConfigs: [
             Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
             Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
-            Config { pageName: Shell.PageName.DashboardDisplay; portraitPageObject: content }
+            Config { pageName: Shell.PageName.DashboardDisplay; portraitPageObject: content },
+            Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageObject: detail },
+            Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu }
         ]
     }
     UiObject { id: loading; active: false }
     UiObject { active: false; OrientationController { id: orientation; portraitCanvas: loading; landscapeCanvas: loading } }
     UiObject { id: main; active: false; PageController {} }
     UiObject { id: content; objectName: "content"; active: false }
+    UiObject { id: detail; active: false; PageController {} }
+    UiObject { id: menu; active: false; PageController {} }
 })";
 
 /// The world's plane z = 0 is the screen, unit for unit.
@@ -220,6 +226,44 @@ TEST_F(Hotspots, AMapThatArrivesBehindAPageWaitsForIt)
     EXPECT_EQ(Shown(), "b");
 }
 
+TEST_F(Hotspots, ALevelCameraReturnsToWhereItWasLastTaken)
+{
+    auto& orbit =
+        *Create("WorldObject { OrbitalFollow { horizontalAxis.value: 30 } }").GetComponent<Engine::OrbitalFollow>();
+    LevelCameraController camera(orbit);
+    orbit.horizontalAxis.value = 60;
+    camera.Reset();
+    EXPECT_EQ(orbit.horizontalAxis.value, 30);
+
+    orbit.horizontalAxis.value = 60;
+    camera.Initialize();
+    orbit.horizontalAxis.value = 90;
+    camera.Reset();
+    EXPECT_EQ(orbit.horizontalAxis.value, 60);
+}
+
+TEST_F(Hotspots, AMapOpensItsPageOnlyFromThePageItWasAskedForOn)
+{
+    pages->Open(PageName::HotspotDetailPanel);
+    Settle();
+    Open("a");
+    EXPECT_EQ(pages->CurrentPageName(), PageName::SimulationMain);
+    EXPECT_EQ(Shown(), "a");
+
+    // The reader leaves before the map has arrived, or the scene goes with it.
+    for (const bool isSceneGone : {false, true}) {
+        pages->Open(PageName::HotspotDetailPanel);
+        Settle();
+        manager->Open(Holder(isSceneGone ? "c" : "b"), {});
+        pages->Open(PageName::MainMenu);
+        if (isSceneGone)
+            manager->Owner().Destroy();
+        Settle();
+        EXPECT_EQ(pages->CurrentPageName(), PageName::MainMenu) << isSceneGone;
+    }
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(Hotspots, APageMayOutliveTheSceneThatOpenedIt)
 {
     Open("text");
@@ -245,6 +289,43 @@ TEST_F(Hotspots, AMapThatCannotBeShownLeavesTheCurrentOne)
     EXPECT_GT(log.Take("Maps/b.qml"), 0);
     EXPECT_EQ(log.Take("no LevelController"), 1);
     EXPECT_EQ(Shown(), "a");
+}
+
+TEST_F(Hotspots, ARootLoaderOpensItsMapWhenItStartsOrIsEnabled)
+{
+    const auto opened = [&](const QString& flags) {
+        Engine::SceneObject& root = Create(QString(R"(WorldObject {
+            objectName: "root"
+            HotspotRootLoader { rootContentHolder: "a"; %1 }
+            WorldObject {
+                objectName: "shell"
+                active: false
+                MeshRenderer { id: renderer; enabled: false; model: Model {} }
+            }
+        })")
+                                               .arg(flags));
+        Settle();
+        const auto* renderer = root.Object()->findChild<Engine::MeshRenderer*>();
+        const QString state = QString("%1 %2 %3").arg(events.count("a")).arg(Shown(root)).arg(renderer->IsEnabled());
+        root.Destroy();
+        Step();
+        events.clear();
+        return state;
+    };
+    EXPECT_EQ(opened(""), "0  0");
+    EXPECT_EQ(opened("loadOnStart: true"), "1 a 0");
+    EXPECT_EQ(opened("loadOnEnable: true"), "1 a 0");
+    // Enabling opens the map, and starting brings back what was switched off under the loader.
+    EXPECT_EQ(opened("loadOnStart: true; loadOnEnable: true"), "1 shella 1");
+
+    Engine::SceneObject& root =
+        Create(R"(WorldObject { HotspotRootLoader { rootContentHolder: "b"; loadOnEnable: true } })");
+    Settle();
+    root.SetActive(false);
+    root.SetActive(true);
+    Settle();
+    EXPECT_THAT(events, ElementsAre("opened", "b", "opened", "b"));
+    EXPECT_EQ(Shown(root), "b");
 }
 
 TEST_F(Hotspots, ATapSelectsTheNearestMarkerUnlessAWidgetTakesIt)

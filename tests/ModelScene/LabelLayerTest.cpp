@@ -479,3 +479,47 @@ TEST_F(LabelLayer, UnusableSettingsSwitchTheLayerOffWithTheFirstBrokenRule)
     EXPECT_THAT(log.Errors(), ElementsAre("[DynamicUIManager] Configuration validation failed: Label Text Prefab is "
                                           "not assigned. Dynamic width calculations will fail."));
 }
+
+TEST_F(LabelLayer, AScreenOrMarginThatChangesWhileALayoutSettlesIsLaidOutFor)
+{
+    const std::vector<Spot> spots{{"left", {30, 400}, "preferredDirection: LabelDirection.Left"},
+                                  {"top", {180, 500}, "preferredDirection: LabelDirection.Top"},
+                                  {"right", {330, 200}, "preferredDirection: LabelDirection.Right"}};
+    Show(spots);
+    const QRectF screen(0, 0, 640, 360);
+    const QRectF free = screen.adjusted(0, 40, 0, 0);
+    for (int frame = 1; frame <= 2; ++frame) {
+        stage.Root().setSize({360, 640});
+        Named<UiObject>("layer").setProperty("topInset", 0);
+        Settle();
+        manager->ShowOverview();
+        Frames(frame);
+        stage.Root().setSize(screen.size());
+        Named<UiObject>("layer").setProperty("topInset", free.top());
+        Settle();
+        for (const Spot& spot : spots) {
+            const UiObject* label = Labels().value(spot.name);
+            ASSERT_TRUE(label) << spot.name.toStdString() << " in frame " << frame;
+            EXPECT_TRUE(free.contains(Bounds(label)))
+                << spot.name.toStdString() << " in frame " << frame << ": " << Bounds(label);
+        }
+    }
+}
+
+TEST_F(LabelLayer, APoolReusesWhatWasReturnedAndNeverDestroysIt)
+{
+    auto& holder = dynamic_cast<UiObject&>(Create("UiObject {}"));
+    UIObjectPool<UIConnectorController> pool(scope->Resolve<Shell::ObjectFactory>(),
+                                             Template("UiObject { UIConnectorController {} }"), &holder, "Line");
+    UIConnectorController* first = &pool.Get("a");
+    pool.Get("b");
+    EXPECT_EQ(&pool.Get("a"), first);
+    pool.ReturnAllBut({"b"});
+    EXPECT_EQ(pool.TryGetActive("a"), nullptr);
+    EXPECT_NE(pool.TryGetActive("b"), nullptr);
+    EXPECT_EQ(std::tuple(pool.ActiveCount(), pool.InactiveCount(), pool.TotalCount()), std::tuple(1, 1, 2));
+
+    EXPECT_EQ(&pool.Get("c"), first);
+    EXPECT_EQ(first->Ui().objectName(), "Line - c");
+    EXPECT_EQ(std::tuple(pool.ActiveCount(), pool.InactiveCount(), pool.TotalCount()), std::tuple(2, 0, 2));
+}

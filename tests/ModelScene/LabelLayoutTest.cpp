@@ -37,7 +37,7 @@ GridBasedLayoutSolver::Settings SolverSettings(QSizeF canvasSize = {1000, 1000})
             .textCalculator = [](const QString& text) { return double(text.size()); },
             .minLabelWidth = 80,
             .maxLabelWidth = 300,
-            .labelHorizontalPadding = 20};
+            .horizontalPadding = 20};
 }
 
 std::vector<LabelPlacement> Solve(const Clusters& clusters, GridBasedLayoutSolver::Settings settings = SolverSettings())

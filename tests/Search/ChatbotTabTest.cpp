@@ -44,3 +44,21 @@ TEST_F(ChatbotTab, AQueryWaitsForThePageThatIsLoadingAndOnlyOneLoadRunsAtATime)
     EXPECT_EQ(browser->requests.last(), R"(SendMessageToChatbot('it\'s');)");
     EXPECT_EQ(Loads(), 2);
 }
+
+TEST_F(ChatbotTab, ShowsItsLoadingPanelOnlyWhenItHasOne)
+{
+    for (const bool hasLoadingPanel : {false, true}) {
+        const Engine::SceneObject& other = Create(QString(R"(UiObject {
+            active: false
+            ChatbotTabController { chatbotAddress: "Chatbot/index"; hasLoadingPanel: %1; loadingPanel: loading }
+            UiObject { id: loading; objectName: "loading"; active: false }
+        })")
+                                                      .arg(hasLoadingPanel ? "true" : "false"));
+        const auto* loading = other.Object()->findChild<Engine::UiObject*>("loading");
+        other.GetComponent<Search::ChatbotTabController>()->Open();
+        Step(2);
+        EXPECT_EQ(loading->IsActive(), hasLoadingPanel);
+        browser->finish(200, "");
+        EXPECT_FALSE(loading->IsActive());
+    }
+}

@@ -42,6 +42,8 @@ TEST_F(SpeechCommand, EachLineIsTheTextSoFarAndTheExitEndsTheRun)
     EXPECT_EQ(Listen(R"(echo "two  words" $HOME;)").back(), "final two  words $HOME;") << "no shell reads the command";
 
     EXPECT_THAT(Listen(""), ElementsAre());
+    EXPECT_FALSE(Device::DesktopSpeech("").Initialize("fa-IR")) << "without a program no language can be had";
+    EXPECT_FALSE(Device::DesktopSpeech("true").Initialize(" "));
     EXPECT_THAT(Listen("/no/such/program"), ElementsAre());
     EXPECT_EQ(log.Count("Cannot start '/no/such/program'"), 1);
 }

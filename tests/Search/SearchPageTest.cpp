@@ -34,7 +34,11 @@ struct ScriptedPermissions : Device::IPermissions {
 };
 
 struct ScriptedSpeech : Device::ISpeechService {
-    void Initialize(const QString&) override {}
+    bool Initialize(const QString& language) override
+    {
+        languages << language;
+        return language != refusedLanguage;
+    }
     bool IsServiceAvailable(bool) const override { return isAvailable; }
     bool IsBusy() const override { return listener; }
     void ForceStop() override { listener = nullptr; }
@@ -47,6 +51,8 @@ struct ScriptedSpeech : Device::ISpeechService {
 
     bool isAvailable = true;
     Engine::Ref<Device::ISpeechListener> listener;
+    QStringList languages;
+    QString refusedLanguage;
 };
 
 /// The shipped page, as a test sees it.
@@ -341,4 +347,59 @@ TEST_F(SearchPage, ClosingWhileListeningStopsAndReopensOnAWorkingBar)
     Find(page, "oil");
     EXPECT_EQ(page.Rows("searchResults").size(), 2);
     EXPECT_EQ(log.Count("cancelled"), 0) << "a second handler would cancel the first one's wait";
+}
+
+TEST_F(SearchPage, ASearchButtonSearchesTheBarAsSubmittingWould)
+{
+    const Page page = Open();
+    page.Bar().SetText("oi");
+    Wait(1.3);
+    EXPECT_FALSE(page.Shows("noResult"));
+    QMetaObject::invokeMethod(&page.manager, "Search");
+    Wait(1.3);
+    EXPECT_TRUE(page.Shows("noResult"));
+
+    page.Bar().SetTextWithoutNotify("oil");
+    QMetaObject::invokeMethod(&page.manager, "Search");
+    Wait(1.3);
+    EXPECT_THAT(page.Rows("searchResults"), ElementsAre(OilRow, TyresRow));
+}
+
+TEST_F(SearchPage, AnotherLanguageThatTheServiceRefusesIsSaidInTheFieldAndSearchesNothing)
+{
+    const Page page = Open();
+    auto& panel = *page.root.Object()->findChild<SpeechToTextManager*>();
+    speech->refusedLanguage = "xx-XX";
+    for (const char* language : {"en-GB", "xx-XX"})
+        QMetaObject::invokeMethod(&panel, "ChangeLanguage", Q_ARG(QString, language));
+    EXPECT_THAT(speech->languages, ElementsAre("fa-IR", "en-GB", "xx-XX"));
+    EXPECT_EQ(page.SpeechField().Text(), "Couldn't initialize with language: xx-XX");
+    EXPECT_EQ(panel.Text(), "");
+    Wait(1.3);
+    EXPECT_EQ(log.Count("Found "), 0);
+}
+
+TEST_F(SearchPage, TheSpeechControllerTellsOfEachStepOfARun)
+{
+    SpeechToTextController controller(speech, permissions);
+    QStringList told;
+    QObject::connect(&controller, &SpeechToTextController::OnStart,
+                     [&](const QString& text) { told << "start " + text; });
+    QObject::connect(&controller, &SpeechToTextController::OnSpeechBegin, [&] { told << "begin"; });
+    QObject::connect(&controller, &SpeechToTextController::OnCompleteTextReceived,
+                     [&](const QString& text, std::optional<int> error) {
+                         told << "final " + text + (error ? " " + QString::number(*error) : QString());
+                     });
+    EXPECT_TRUE(controller.Initialize(false));
+    speech->isAvailable = false;
+    controller.Start([](const QString&) {}, [](const QString&) {});
+    speech->isAvailable = true;
+    controller.Start([](const QString&) {}, [](const QString&) {});
+    Wait(0.1);
+    speech->listener->OnBeginningOfSpeech();
+    speech->listener->OnResultReceived("روغن", 7);
+    speech->listener->OnResultReceived("روغن", std::nullopt);
+    EXPECT_THAT(told, ElementsAre("start Couldn't start speech recognition session!", "start ", "begin", "final روغن 7",
+                                  "final روغن"));
+    EXPECT_EQ(log.Count("OnResultReceived: روغن --- Error: 7"), 1);
 }

@@ -31,6 +31,14 @@ DesktopSpeech::~DesktopSpeech()
     DesktopSpeech::ForceStop();
 }
 
+bool DesktopSpeech::Initialize(const QString& language)
+{
+    if (_command.isEmpty() || language.trimmed().isEmpty())
+        return false;
+    _language = language;
+    return true;
+}
+
 bool DesktopSpeech::Start(Engine::Ref<ISpeechListener> listener, bool preferOffline)
 {
     if (!IsServiceAvailable(preferOffline) || IsBusy())

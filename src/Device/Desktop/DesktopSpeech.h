@@ -17,7 +17,8 @@ public:
     explicit DesktopSpeech(const QString& command);
     ~DesktopSpeech() override;
 
-    void Initialize(const QString& language) override { _language = language; }
+    /// Takes any language that is named, since the program decides what it understands, but only with a program.
+    bool Initialize(const QString& language) override;
     bool IsServiceAvailable(bool) const override { return !_command.isEmpty(); }
     bool IsBusy() const override { return _process; }
     bool Start(Engine::Ref<ISpeechListener> listener, bool preferOffline) override;

@@ -27,8 +27,13 @@ void ClusterDescriptionLayout::Adjust()
     const qreal availableWidth = std::max(0.0, Ui().width() - padding.left - padding.right);
     titleRect->SetSize({availableWidth, titleRect->implicitHeight()});
     titleRect->SetAnchoredPosition({-padding.right, -padding.top});
-    bodyRect->SetAnchoredPosition({-padding.right, -padding.top - titleRect->height() - spacing});
+    SetBodyPosition();
     AdjustAsync(availableWidth, stop);
+}
+
+void ClusterDescriptionLayout::SetBodyPosition()
+{
+    bodyRect->SetAnchoredPosition({-padding.right, -padding.top - titleRect->height() - spacing});
 }
 
 void ClusterDescriptionLayout::OnEnabled()
@@ -50,18 +55,23 @@ Engine::Task<> ClusterDescriptionLayout::AdjustAsync(qreal availableWidth, std::
     const qreal share = std::clamp(animationSpeed, 0.0, 1.0);
     for (int frameCount = 1;; ++frameCount) {
         const QSizeF targetBody = GetTargetBodySize(availableWidth);
-        const qreal targetHeight = HeightAroundBody() + targetBody.height();
-        const QSizeF body = bodyRect->size() + (targetBody - bodyRect->size()) * share;
-        const qreal height = std::lerp(Ui().height(), targetHeight, share);
-
-        const bool isDone =
-            frameCount >= MinAnimationFrames && IsNear(targetBody - body) && IsNear({0, targetHeight - height});
-        bodyRect->SetSize(isDone ? targetBody : body);
-        Ui().setHeight(isDone ? targetHeight : height);
-        if (isDone)
+        const QSizeF target(Ui().width(), HeightAroundBody() + targetBody.height());
+        bodyRect->SetSize(bodyRect->size() + (targetBody - bodyRect->size()) * share);
+        Ui().setHeight(std::lerp(Ui().height(), target.height(), share));
+        if (CheckAdjustmentCompletion(targetBody, target, frameCount))
             co_return;
         co_await Engine::NextFrame(stop);
     }
+}
+
+bool ClusterDescriptionLayout::CheckAdjustmentCompletion(QSizeF targetBodySize, QSizeF targetObjectSize, int frameCount)
+{
+    if (frameCount < MinAnimationFrames || !IsNear(targetBodySize - bodyRect->size()) ||
+        !IsNear(targetObjectSize - Ui().size()))
+        return false;
+    bodyRect->SetSize(targetBodySize);
+    Ui().setHeight(targetObjectSize.height());
+    return true;
 }
 
 } // namespace ModelScene

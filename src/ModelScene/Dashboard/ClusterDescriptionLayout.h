@@ -42,7 +42,10 @@ protected:
 private:
     Padding* InnerMargins() { return &padding; }
     qreal HeightAroundBody() const { return padding.top + titleRect->height() + spacing + padding.bottom; }
+    void SetBodyPosition();
     QSizeF GetTargetBodySize(qreal availableWidth) const;
+    /// Takes the targets once both sizes are near them and the text has had its frames to settle.
+    bool CheckAdjustmentCompletion(QSizeF targetBodySize, QSizeF targetObjectSize, int frameCount);
     Engine::Task<> AdjustAsync(qreal availableWidth, std::stop_token stop);
 
     Engine::UiObject* titleRect = nullptr;

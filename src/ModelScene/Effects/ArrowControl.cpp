@@ -4,8 +4,8 @@ namespace ModelScene {
 
 void ArrowControl::OnUpdate()
 {
-    const std::array arc{radius, startAngle, endAngle};
-    if (_applied == arc || !centre || bones.isEmpty())
+    const bool isApplied = lastCoverageAngle == endAngle && lastRadius == radius && lastStartAngle == startAngle;
+    if (isApplied || !centre || bones.isEmpty())
         return;
 
     const QVector3D pivot = centre->scenePosition();
@@ -20,7 +20,9 @@ void ArrowControl::OnUpdate()
         bones[i]->SetWorldRotation(first.sceneRotation());
         bones[i]->RotateAround(pivot, axis, (endAngle - startAngle) * float(i) / float(bones.size() - 1));
     }
-    _applied = arc;
+    lastRadius = radius;
+    lastCoverageAngle = endAngle;
+    lastStartAngle = startAngle;
 }
 
 } // namespace ModelScene

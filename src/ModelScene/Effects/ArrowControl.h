@@ -21,7 +21,8 @@ signals:
     void arcChanged();
 
 protected:
-    void OnEnabled() override { _applied.reset(); }
+    /// Not a number differs from every radius, so that the arc is applied again.
+    void OnEnabled() override { lastRadius = qQNaN(); }
     void OnUpdate() override;
 
 private:
@@ -32,7 +33,9 @@ private:
     float endAngle = 90;
     float startAngle = 0;
     QPointer<Engine::WorldObject> centre;
-    std::optional<std::array<float, 3>> _applied;
+    float lastRadius = qQNaN();
+    float lastCoverageAngle = 0;
+    float lastStartAngle = 0;
 };
 
 } // namespace ModelScene

@@ -22,10 +22,14 @@ bool Differ(QVector3D a, QVector3D b)
 
 } // namespace
 
+CutSphereShaderDataSetter::Pose CutSphereShaderDataSetter::Pose::Of(const Engine::WorldObject* transform)
+{
+    return transform ? Pose{transform->scenePosition(), transform->sceneRotation(), transform->sceneScale()} : Pose{};
+}
+
 bool CutSphereShaderDataSetter::Pose::Follow(const Engine::WorldObject* transform)
 {
-    const Pose now =
-        transform ? Pose{transform->scenePosition(), transform->sceneRotation(), transform->sceneScale()} : Pose{};
+    const Pose now = Of(transform);
     const bool hasTurned = transform && QQuaternion::dotProduct(now.rotation, rotation) <= 0.999999F;
     if (!hasTurned && !Differ(now.position, position) && !Differ(now.scale, scale))
         return false;
@@ -35,8 +39,16 @@ bool CutSphereShaderDataSetter::Pose::Follow(const Engine::WorldObject* transfor
 
 void CutSphereShaderDataSetter::OnEnabled()
 {
-    FollowChanges();
+    InitializePreviousStates();
     UpdateShaderData(true);
+}
+
+void CutSphereShaderDataSetter::InitializePreviousStates()
+{
+    _prevSphere1 = Pose::Of(sphere1Transform);
+    _prevSphere2 = Pose::Of(sphere2Transform);
+    _prevMargin = margin;
+    _prevMultiplier = multiplier;
 }
 
 void CutSphereShaderDataSetter::OnUpdate()

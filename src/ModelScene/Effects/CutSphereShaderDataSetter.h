@@ -24,7 +24,9 @@ protected:
 private:
     /// Where a sphere was last seen to change.
     struct Pose {
-        /// Takes the pose of `transform`, or the default one for none, if that differs noticeably.
+        /// The pose of `transform`, or the default one for none.
+        static Pose Of(const Engine::WorldObject* transform);
+        /// Takes the pose of `transform` if that differs noticeably.
         bool Follow(const Engine::WorldObject* transform);
 
         QVector3D position;
@@ -32,6 +34,7 @@ private:
         QVector3D scale{1, 1, 1};
     };
 
+    void InitializePreviousStates();
     bool FollowChanges();
     void UpdateShaderData(bool isForced);
 

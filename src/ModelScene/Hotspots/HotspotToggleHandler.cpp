@@ -56,8 +56,10 @@ void HotspotToggleHandler::UpdateGraphics()
         return;
 
     // The active view comes last, since views may share a graphic.
-    for (HotspotToggleView* view : std::as_const(buttons))
-        view->SetGraphicVisibility(isDefaultActive || !active);
+    for (HotspotToggleView* view : std::as_const(buttons)) {
+        if (!view->Graphics().isEmpty())
+            view->SetGraphicVisibility(isDefaultActive || !active);
+    }
     if (active)
         active->SetGraphicVisibility(true);
     _lastActiveToggle = active;

@@ -43,6 +43,7 @@ public:
     void SetTextVisibility(bool isVisible) override { SetVisualActive(isVisible, false); }
 
     Shell::ToggleButtonUi* Button() const { return button; }
+    const QList<Engine::Graphic*>& Graphics() const { return graphics; }
 
     void Toggled(bool selected);
     /// Closing by force skips the panel's animation.

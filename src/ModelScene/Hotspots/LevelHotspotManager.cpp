@@ -17,12 +17,10 @@ void LevelHotspotManager::Open(const Holder& holder, QObject* parent, std::funct
 
     switch (holder->Type()) {
     case Content::ContentHolderType::Description:
-        OpenPage(ContentPageOf(_cameraHub->Mode()), holder, std::move(onClose));
-        emit contentOpened();
+        OpenDescription(holder, std::move(onClose));
         return;
     case Content::ContentHolderType::UiHotspot:
-        OpenPage(Shell::PageName::DashboardDisplay, holder, std::move(onClose));
-        emit uiHotspotOpened();
+        OpenUiHotspot(holder, std::move(onClose));
         return;
     case Content::ContentHolderType::NormalHotspot:
         OpenMap({holder, parent});
@@ -87,6 +85,19 @@ void LevelHotspotManager::OpenMap(const HotspotItem& item)
     ShowMap(item);
 }
 
+void LevelHotspotManager::OpenDescription(const Holder& holder, std::function<void()> onClose)
+{
+    OpenPage(ContentPageOf(_cameraHub->Mode()), holder, std::move(onClose));
+    emit contentOpened();
+}
+
+void LevelHotspotManager::OpenUiHotspot(const Holder& holder, std::function<void()> onClose)
+{
+    // The dashboard display is one page for both modes.
+    OpenPage(Shell::PageName::DashboardDisplay, holder, std::move(onClose));
+    emit uiHotspotOpened();
+}
+
 void LevelHotspotManager::OpenPage(Shell::PageName page, const Holder& holder, std::function<void()> onClose)
 {
     const auto comeBack = [self = Engine::Ref<LevelHotspotManager>(this), onClose = std::move(onClose)] {
@@ -106,6 +117,8 @@ void LevelHotspotManager::OpenPage(Shell::PageName page, const Holder& holder, s
 
 Engine::Task<> LevelHotspotManager::ShowMap(HotspotItem item)
 {
+    // A map that arrives after the reader has left the page it was asked for on must not take them back there.
+    const Engine::Ref<Shell::IPageController> askedOn = _pageHandler->CurrentPage();
     const auto map = co_await item.Content->Hotspot()->LoadContent();
     Engine::SceneObject& instance = _objectCreator->GetObject(map->source, _parent);
     auto* level = instance.GetComponent<LevelController>();
@@ -116,7 +129,7 @@ Engine::Task<> LevelHotspotManager::ShowMap(HotspotItem item)
 
     if (_isContentOpen)
         level->SetActive(false);
-    else
+    else if (askedOn && _pageHandler->CurrentPage() == askedOn)
         _pageHandler->Open(MapPageOf(_cameraHub->Mode()));
     if (_currentLevel)
         _currentLevel->SetActive(false);

@@ -63,6 +63,9 @@ private:
     void Initialize();
     void Release();
     void OpenMap(const HotspotItem& item);
+    void OpenDescription(const Holder& holder, std::function<void()> onClose);
+    void OpenUiHotspot(const Holder& holder, std::function<void()> onClose);
+    /// Hides the map until the page closes.
     void OpenPage(Shell::PageName page, const Holder& holder, std::function<void()> onClose);
     Engine::Task<> ShowMap(HotspotItem item);
 

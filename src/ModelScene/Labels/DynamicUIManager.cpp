@@ -215,6 +215,8 @@ Engine::Task<> DynamicUIManager::PerformFullRecalculationAsync(std::stop_token s
             from = loop.Frame() - 1;
         }
     }
+    // The canvas may have changed while the layout settled, and the grid has to be the one of the canvas it fills.
+    InitializeSolverIfNeeded();
     FindClusters();
     if (layoutState.CurrentClusters().empty()) {
         layoutState.ClearPlacements();

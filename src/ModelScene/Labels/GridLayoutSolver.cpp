@@ -196,7 +196,7 @@ QSizeF GridBasedLayoutSolver::GetCalculatedLabelSize(const HotspotButtonCluster&
         return {settings.minLabelWidth, settings.labelHeight};
     }
     const double textWidth = settings.textCalculator(cluster.GetFinalDisplayText());
-    const double width = textWidth + settings.labelHorizontalPadding + (cluster.HasIcon() ? IconWidth : 0);
+    const double width = textWidth + settings.horizontalPadding + (cluster.HasIcon() ? IconWidth : 0);
     return {std::clamp(width, settings.minLabelWidth, settings.maxLabelWidth), settings.labelHeight};
 }
 

@@ -25,7 +25,7 @@ public:
         TextCalculator textCalculator;
         double minLabelWidth = 0;
         double maxLabelWidth = 0;
-        double labelHorizontalPadding = 0;
+        double horizontalPadding = 0;
         bool enableDebugLogging = false;
     };
 

@@ -61,7 +61,7 @@ GridBasedLayoutSolver::Settings LayoutConfiguration::SolverSettings(QSizeF canva
             .textCalculator = std::bind_front(&Engine::TextWidget::PreferredWidth, labelTextTemplate),
             .minLabelWidth = minLabelWidth,
             .maxLabelWidth = maxLabelWidth,
-            .labelHorizontalPadding = labelHorizontalPadding,
+            .horizontalPadding = labelHorizontalPadding,
             .enableDebugLogging = enableSolverLogging};
 }
 

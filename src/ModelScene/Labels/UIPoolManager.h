@@ -35,6 +35,16 @@ public:
         return *instance;
     }
 
+    /// The object handed out under `key`, or none.
+    T* TryGetActive(const QString& key) const
+    {
+        const auto active = activeObjects.find(key);
+        return active == activeObjects.end() ? nullptr : active->second.get();
+    }
+    int ActiveCount() const { return int(activeObjects.size()); }
+    int InactiveCount() const { return int(inactivePool.size()); }
+    int TotalCount() const { return ActiveCount() + InactiveCount(); }
+
     void ReturnAllBut(const QSet<QString>& keptKeys)
     {
         std::erase_if(activeObjects, [&](const auto& entry) {

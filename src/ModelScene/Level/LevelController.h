@@ -10,8 +10,10 @@ namespace ModelScene {
 /// Remembers where an orbit camera stood, and puts it back there.
 class LevelCameraController {
 public:
-    explicit LevelCameraController(Engine::OrbitalFollow& camera) : _camera(&camera), _axes(camera.Axes()) {}
+    explicit LevelCameraController(Engine::OrbitalFollow& camera) : _camera(&camera) { Initialize(); }
 
+    /// Takes where the camera stands now as the place to return to.
+    void Initialize() { _axes = _camera->Axes(); }
     void Reset() const { _camera->SetAxes(_axes); }
 
 private:

@@ -53,7 +53,7 @@ void ChatbotTabController::Load()
 {
     _isLoading = true;
     _isPageReady = false;
-    if (loadingPanel)
+    if (hasLoadingPanel && loadingPanel)
         loadingPanel->SetActive(true);
     const QString path = chatbotAddress.trimmed().isEmpty() ? QString() : chatbotAddress + ".html";
     _webview.value().Show(path, [this](auto&&...) { OnPageFinished(); });
@@ -63,7 +63,7 @@ void ChatbotTabController::OnPageFinished()
 {
     _isInitialized = _isPageReady = true;
     _isLoading = false;
-    if (loadingPanel)
+    if (hasLoadingPanel && loadingPanel)
         loadingPanel->SetActive(false);
 }
 

@@ -15,6 +15,7 @@ class ChatbotTabController : public Shell::Panel {
     QML_ELEMENT
     Q_PROPERTY(QString chatbotAddress MEMBER chatbotAddress)
     Q_PROPERTY(Engine::UiObject* uiRectTransform MEMBER uiRectTransform)
+    Q_PROPERTY(bool hasLoadingPanel MEMBER hasLoadingPanel)
     Q_PROPERTY(Engine::UiObject* loadingPanel MEMBER loadingPanel)
 
 public:
@@ -33,6 +34,7 @@ private:
 
     QString chatbotAddress;
     Engine::UiObject* uiRectTransform = nullptr;
+    bool hasLoadingPanel = false;
     Engine::UiObject* loadingPanel = nullptr;
 
     bool _isInitialized = false;

@@ -101,7 +101,7 @@ void SearchManager::OpenSpeechToText()
     searchBarUi->DeactivateInputField();
     searchBarPanel->SetActive(false);
     speechToTextPanel->SetActive(true);
-    _input.Add(speechToText, &SpeechToTextManager::OnSpeech, this, &SearchManager::Search);
+    _input.Add(speechToText, &SpeechToTextManager::OnSpeech, this, qOverload<QString>(&SearchManager::Search));
 }
 
 void SearchManager::CloseSpeechToText()
@@ -117,7 +117,7 @@ void SearchManager::ListenToBar()
 {
     _input.Clear();
     _input.Add(searchBarUi, &SearchBarUi::OnChangeText, this, &SearchManager::ChangeTextSearch);
-    _input.Add(searchBarUi, &SearchBarUi::OnSubmit, this, &SearchManager::Search);
+    _input.Add(searchBarUi, &SearchBarUi::OnSubmit, this, qOverload<QString>(&SearchManager::Search));
 }
 
 void SearchManager::SearchOnChatbot()

@@ -33,6 +33,8 @@ public:
     /// Searches only once the text is long enough to find something.
     void ChangeTextSearch(const QString& text);
     Engine::Task<> Search(QString text);
+    /// Searches what the bar holds, as submitting it would.
+    Q_INVOKABLE void Search() { Search(searchBarUi->Text()); }
 
     Q_INVOKABLE void OpenSpeechToText();
     void CloseSpeechToText();

@@ -6,10 +6,10 @@ namespace Search {
 
 using Engine::Log;
 
-void SpeechToTextController::Initialize(bool preferOfflineRecognition)
+bool SpeechToTextController::Initialize(const QString& language, bool preferOfflineRecognition)
 {
     _preferOfflineRecognition = preferOfflineRecognition;
-    _service->Initialize("fa-IR");
+    return _service->Initialize(language);
 }
 
 Engine::Task<> SpeechToTextController::Start(Callback onComplete, Callback onError)
@@ -18,12 +18,14 @@ Engine::Task<> SpeechToTextController::Start(Callback onComplete, Callback onErr
     const Device::PermissionAnswer answer = co_await _permissions->Request(Device::Permission::Microphone);
     Engine::ThrowIfCancelled(stop);
 
+    QString text;
     if (answer != Device::PermissionAnswer::Granted)
-        onError("Permission is denied!");
+        onError(text = "Permission is denied!");
     else if (!_service->Start(this, _preferOfflineRecognition))
-        onError("Couldn't start speech recognition session!");
+        onError(text = "Couldn't start speech recognition session!");
     else
-        onComplete("");
+        onComplete(text);
+    emit OnStart(text);
 }
 
 void SpeechToTextController::Stop()
@@ -42,6 +44,7 @@ void SpeechToTextController::OnReadyForSpeech()
 void SpeechToTextController::OnBeginningOfSpeech()
 {
     Log::Info("OnBeginningOfSpeech");
+    emit OnSpeechBegin();
 }
 
 void SpeechToTextController::OnPartialResultReceived(const QString& text)
@@ -53,7 +56,7 @@ void SpeechToTextController::OnPartialResultReceived(const QString& text)
 void SpeechToTextController::OnResultReceived(const QString& text, std::optional<int> errorCode)
 {
     Log::Info("OnResultReceived: " + text + (errorCode ? " --- Error: " + QString::number(*errorCode) : QString()));
-    emit OnCompleteTextReceived(text);
+    emit OnCompleteTextReceived(text, errorCode);
 }
 
 } // namespace Search

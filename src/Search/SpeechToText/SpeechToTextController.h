@@ -16,12 +16,15 @@ public:
         : _service(std::move(service)), _permissions(std::move(permissions))
     {}
 
-    void Initialize(bool preferOfflineRecognition);
+    /// Whether the service takes Persian.
+    bool Initialize(bool preferOfflineRecognition) { return Initialize("fa-IR", preferOfflineRecognition); }
+    bool Initialize(const QString& language, bool preferOfflineRecognition);
 
     bool IsBusy() const { return _service->IsBusy(); }
     bool IsServiceAvailable() const { return _service->IsServiceAvailable(_preferOfflineRecognition); }
 
-    /// Asks for the microphone, then calls `onComplete` with the empty text or `onError` with a message for the user.
+    /// Asks for the microphone, then calls `onComplete` with the empty text or `onError` with a message for the user,
+    /// and announces that text with `OnStart`.
     Engine::Task<> Start(Callback onComplete, Callback onError);
 
     /// Ends the listening, also one that still waits for its permission.
@@ -34,8 +37,11 @@ public:
 
 signals:
     void OnReadyToSpeech();
+    void OnSpeechBegin();
+    void OnStart(const QString& text);
     void OnPartialTextReceived(const QString& text);
-    void OnCompleteTextReceived(const QString& text);
+    /// Without an error code when the run ended well.
+    void OnCompleteTextReceived(const QString& text, std::optional<int> errorCode);
 
 private:
     Engine::Ref<Device::ISpeechService> _service;

@@ -11,17 +11,27 @@ constexpr bool PreferOfflineRecognition = false;
 
 void SpeechToTextManager::OnCreated()
 {
-    _speechToTextController = std::make_unique<SpeechToTextController>(_service, _permissions);
-    _speechToTextController->Initialize(PreferOfflineRecognition);
+    _searchFieldPlaceholderText = searchField->Placeholder();
+    Controller();
+}
+
+SpeechToTextController& SpeechToTextManager::Controller()
+{
+    if (!_speechToTextController) {
+        _speechToTextController = std::make_unique<SpeechToTextController>(_service, _permissions);
+        _speechToTextController->Initialize(PreferOfflineRecognition);
+    }
+    return *_speechToTextController;
 }
 
 void SpeechToTextManager::OnEnabled()
 {
     const SpeechToTextController* controller = _speechToTextController.get();
     WhileEnabled(controller, &SpeechToTextController::OnPartialTextReceived, &SpeechToTextManager::ShowText);
-    WhileEnabled(controller, &SpeechToTextController::OnCompleteTextReceived, &SpeechToTextManager::ShowText);
+    WhileEnabled(controller, &SpeechToTextController::OnCompleteTextReceived,
+                 [this](const QString& text, std::optional<int>) { ShowText(text); });
     WhileEnabled(controller, &SpeechToTextController::OnReadyToSpeech,
-                 [this] { searchField->Placeholder()->SetText("در حال شنیدن..."); });
+                 [this] { _searchFieldPlaceholderText->SetText("در حال شنیدن..."); });
     // A status is set without notification, so a change is the reader's own text, which replaces the status.
     WhileEnabled(searchField, &Engine::TextField::valueChanged, [this] {
         SetState(_showsStatus, false);
@@ -40,7 +50,7 @@ void SpeechToTextManager::OnUpdate()
     const bool retry = _isServiceAvailable && !hasText && !_isListening;
     ShowButtons(retry, _isServiceAvailable && hasText);
     if (retry)
-        searchField->Placeholder()->SetText("دوباره تلاش کنید");
+        _searchFieldPlaceholderText->SetText("دوباره تلاش کنید");
 }
 
 void SpeechToTextManager::Accept()
@@ -64,11 +74,20 @@ void SpeechToTextManager::Retry()
     StartRecognition();
 }
 
+void SpeechToTextManager::ChangeLanguage(const QString& language)
+{
+    if (!Controller().Initialize(language, false))
+        ShowStatus("Couldn't initialize with language: " + language);
+}
+
 void SpeechToTextManager::StartRecognition()
 {
     ShowButtons(false, true);
     _speechToTextController->Start(std::bind_front(&SpeechToTextManager::ShowText, this),
-                                   std::bind_front(&SpeechToTextManager::ShowStatus, this));
+                                   [this](const QString& message) {
+                                       ShowStatus(message);
+                                       ShowButtons(true, false);
+                                   });
 }
 
 void SpeechToTextManager::ShowText(const QString& text)
@@ -81,7 +100,6 @@ void SpeechToTextManager::ShowStatus(const QString& message)
 {
     SetState(_showsStatus, true);
     searchField->SetTextWithoutNotify(message);
-    ShowButtons(true, false);
 }
 
 void SpeechToTextManager::ShowButtons(bool retry, bool accept)

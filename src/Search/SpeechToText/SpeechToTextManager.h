@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void Accept();
     Q_INVOKABLE void Cancel();
     Q_INVOKABLE void Retry();
+    /// Listens in another language from now on, and says so in the field when the service cannot.
+    Q_INVOKABLE void ChangeLanguage(const QString& language);
 
 signals:
     void OnSpeech(const QString& text);
@@ -38,6 +40,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// Made on first use, since a scene may change the language before the panel is first shown.
+    SpeechToTextController& Controller();
     void StartRecognition();
     void ShowText(const QString& text);
     void ShowStatus(const QString& message);
@@ -52,6 +56,7 @@ private:
     Engine::Injected<Device::ISpeechService> _service{this};
     Engine::Injected<Device::IPermissions> _permissions{this};
     std::unique_ptr<SpeechToTextController> _speechToTextController;
+    Engine::Ref<Engine::TextWidget> _searchFieldPlaceholderText;
     bool _showsStatus = false;
     bool _isListening = false;
     bool _isServiceAvailable = true;
