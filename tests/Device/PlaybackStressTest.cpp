@@ -121,10 +121,11 @@ TEST(PlaybackStress, ChangesAndSeeksWithoutFreezingOnABusyMachine)
     voice.SetClip(clips[2]);
     voice.SetTime(0.8);
     voice.Play();
+    video.SetClip(clips[0]);
     camera.Start();
-    const int framesBefore = footageFrames;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1 && footageFrames > framesBefore; }, 60'000));
-    EXPECT_GT(pictures, 0);
+    const int picturesBefore = pictures, framesBefore = footageFrames;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1 && pictures > picturesBefore && footageFrames > framesBefore; },
+                                60'000));
     EXPECT_THAT(errors, testing::IsEmpty());
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

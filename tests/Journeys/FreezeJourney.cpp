@@ -22,7 +22,7 @@ TEST_F(Journey, AFreezeEndsTheRunWithTheMainThreadsStack)
               {"--gtest_filter=" +
                QString(testing::UnitTest::GetInstance()->current_test_info()->name()).prepend("Journey.")});
     // This run's own watchdog watches the wait.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.state() == QProcess::NotRunning; }, 90'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.state() == QProcess::NotRunning; }, 240'000));
     const QString output = QString::fromUtf8(run.readAll());
     EXPECT_NE(run.exitCode(), 0);
     EXPECT_THAT(output.toStdString(),

@@ -5,6 +5,8 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <csignal>
@@ -52,6 +54,17 @@ void PrintStack()
     std::fflush(stderr);
 }
 
+/// The main thread mostly waits for another; a debugger, where there is one, tells which and why.
+void PrintEveryStack()
+{
+    prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+    const std::string command = "command -v gdb >/dev/null && timeout 120 gdb -nx -batch -p " +
+                                std::to_string(getpid()) + " -ex 'thread apply all bt' 1>&2 2>/dev/null";
+    std::fflush(stderr);
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "No debugger gave the other threads' stacks.\n");
+}
+
 } // namespace
 
 Watchdog::Watchdog(std::chrono::seconds patience)
@@ -92,6 +105,7 @@ void Watchdog::Watch(std::stop_token stop)
         for (int wait = 0; wait < 100 && frameCount == 0; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         PrintStack();
+        PrintEveryStack();
         std::_Exit(EXIT_FAILURE);
     }
 }

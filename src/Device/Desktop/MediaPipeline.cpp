@@ -70,6 +70,14 @@ private:
     std::thread _thread{[this] { Run(); }};
 };
 
+/// Calls a copy, since the call may destroy the pipeline and with it the original.
+template <class Listener, class... Values>
+void Tell(const Listener& listener, const Values&... values)
+{
+    if (const Listener copy = listener)
+        copy(values...);
+}
+
 /// A copy, so that GStreamer's buffer goes back to it at once.
 QVideoFrame PictureOf(GstSample* sample)
 {
@@ -177,7 +185,8 @@ MediaPipeline::MediaPipeline(const QUrl& clip, Kind kind, Listener listener)
     GstElement* playbin = isReady ? gst_element_factory_make("playbin", nullptr) : nullptr;
     if (!playbin) {
         QMetaObject::invokeMethod(
-            this, [this] { _listener.onError("GStreamer's player element is missing"); }, Qt::QueuedConnection);
+            this, [this] { Tell(_listener.onError, QString("GStreamer's player element is missing")); },
+            Qt::QueuedConnection);
         _hasFailed = true;
         return;
     }
@@ -303,16 +312,16 @@ void MediaPipeline::TakeNews()
             gst_message_parse_error(message, &error, nullptr);
             const QString reason = QString::fromUtf8(error ? error->message : "unknown error");
             g_clear_error(&error);
-            if (!std::exchange(_hasFailed, true) && _listener.onError)
-                _listener.onError(reason);
+            if (!std::exchange(_hasFailed, true))
+                Tell(_listener.onError, reason);
             break;
         }
         case GST_MESSAGE_EOS:
             _isAtEnd = true;
             if (_kind == Kind::SilentLoop)
                 Seek(0);
-            else if (_listener.onEnd)
-                _listener.onEnd();
+            else
+                Tell(_listener.onEnd);
             break;
         case GST_MESSAGE_ASYNC_DONE:
             _hasSettled = true;
@@ -333,8 +342,8 @@ void MediaPipeline::TakeNews()
     const bool hasSeekFailed = _shared->hasSeekFailed.exchange(false);
     if (_isPrerolled && _shared->seeksDone == _seeksPosted && (_hasSettled || hasSeekFailed))
         _seekTarget.reset();
-    if (frame && _listener.onFrame)
-        _listener.onFrame(*frame);
+    if (frame)
+        Tell(_listener.onFrame, *frame);
 }
 
 void MediaPipeline::OnPrerolled()
@@ -353,9 +362,8 @@ void MediaPipeline::UpdateLength()
     gint64 duration = 0;
     if (!gst_element_query_duration(_shared->playbin, GST_FORMAT_TIME, &duration) || duration <= 0)
         return;
-    if (const double length = double(duration) / GST_SECOND;
-        length != std::exchange(_length, length) && _listener.onLength)
-        _listener.onLength();
+    if (const double length = double(duration) / GST_SECOND; length != std::exchange(_length, length))
+        Tell(_listener.onLength);
 }
 
 } // namespace Device
