@@ -7,6 +7,7 @@
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "ModelScene/Hotspots/UiHotspotManager.h"
 #include "ModelScene/Level/LevelController.h"
+#include "PageScene.h"
 #include "Shell/Camera/CameraHub.h"
 #include "Shell/Input/InputEvent.h"
 #include "Shell/Pages/PageHandler.h"
@@ -21,27 +22,17 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr auto Pages = R"(UiObject {
-    component Config: PageConfig { sceneName: Shell.CombinedSceneName.Init }
-    PageHandler {
-        loading: loading
-        orientationController: orientation
-        startingPage: Shell.PageName.SimulationMain
-        pageConfigs: [
-            Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
-            Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
-            Config { pageName: Shell.PageName.DashboardDisplay; portraitPageObject: content },
-            Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageObject: detail },
-            Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu }
-        ]
-    }
-    UiObject { id: loading; active: false }
-    UiObject { active: false; OrientationController { id: orientation; portraitCanvas: loading; landscapeCanvas: loading } }
+const QString Pages = PageScene("UiObject", "SimulationMain", R"(
+    Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
+    Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
+    Config { pageName: Shell.PageName.DashboardDisplay; portraitPageObject: content },
+    Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageObject: detail },
+    Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu })",
+                                R"(
     UiObject { id: main; active: false; PageController {} }
     UiObject { id: content; objectName: "content"; active: false }
     UiObject { id: detail; active: false; PageController {} }
-    UiObject { id: menu; active: false; PageController {} }
-})";
+    UiObject { id: menu; active: false; PageController {} })");
 
 /// The world's plane z = 0 is the screen, unit for unit.
 constexpr auto Cameras = R"(WorldObject {

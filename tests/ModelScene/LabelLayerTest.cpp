@@ -5,6 +5,7 @@
 #include "ModelScene/Labels/DynamicUIManager.h"
 #include "ModelScene/Labels/LayoutConfiguration.h"
 #include "ModelScene/Labels/UIPoolManager.h"
+#include "PageScene.h"
 #include "Shell/Camera/CameraHub.h"
 #include "Shell/Pages/PageHandler.h"
 #include "Support/SceneTest.h"
@@ -27,23 +28,13 @@ constexpr auto World = R"(WorldObject {
     WorldObject { objectName: "wall"; active: false; z: 10; BoxCollider { size: Qt.vector3d(2000, 2000, 1) } }
 })";
 
-constexpr auto Pages = R"(AppCanvas {
-    component Config: PageConfig { sceneName: Shell.CombinedSceneName.Init }
-    PageHandler {
-        loading: loading
-        orientationController: orientation
-        startingPage: Shell.PageName.SimulationMain
-        pageConfigs: [
-            Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
-            Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
-            Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageTemplate: HotspotDetailPage {} }
-        ]
-    }
-    UiObject { id: loading; active: false }
-    UiObject { active: false; OrientationController { id: orientation; portraitCanvas: loading; landscapeCanvas: loading } }
+const QString Pages = PageScene("AppCanvas", "SimulationMain", R"(
+    Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
+    Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
+    Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageTemplate: HotspotDetailPage {} })",
+                                R"(
     UiObject { id: main; active: false; anchors.fill: parent; PageController {} LabelLayer { objectName: "layer" } }
-    UiObject { id: content; objectName: "content"; active: false }
-})";
+    UiObject { id: content; objectName: "content"; active: false })");
 
 class LabelLayer : public Testing::SceneTest {
 protected:
@@ -60,20 +51,13 @@ protected:
         scope->Register<DynamicUiHolder>(Singleton);
         scope->RegisterInstance<Shell::ICameraHub>(Create(World).GetComponent<Shell::CameraHub>());
 
-        // The page handler has to be registered before the layer inside its tree is injected.
-        QQmlComponent* source = Template(Pages);
-        QObject* root = source->create();
-        ASSERT_TRUE(root) << source->errorString();
-        Engine::Attach(root, &stage.Root());
-        pages = root->findChild<Shell::PageHandler*>();
-        scope->RegisterInstance<Shell::PageHandler>(pages);
-        dynamic_cast<UiObject&>(*root).Awaken(*scope);
+        pages = &AwakenPageScene(*Template(Pages), stage.Root(), *scope);
 
         hotspots = Create("WorldObject { LevelHotspotManager {} }").GetComponent<LevelHotspotManager>();
         scope->RegisterInstance<LevelHotspotManager>(hotspots);
         contentPage = Named<UiObject>("content").AddComponent<ContentPage>();
         manager = &Named<DynamicUIManager>();
-        config = root->findChild<LayoutConfiguration*>();
+        config = Named<UiObject>("layer").findChild<LayoutConfiguration*>();
         // The positions below must not depend on how the shipped layer is tuned.
         config->gridCellSize = 10;
         config->hotspotPersonalSpace = 10;

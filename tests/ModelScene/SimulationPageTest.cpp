@@ -3,6 +3,7 @@
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
 #include "ModelScene/Labels/DynamicUIManager.h"
 #include "ModelScene/Simulation/SimulationPageUi.h"
+#include "PageScene.h"
 #include "Shell/Camera/CameraHub.h"
 #include "Shell/Pages/PageHandler.h"
 #include "Support/SceneTest.h"
@@ -13,22 +14,12 @@ using Shell::PageName;
 
 namespace {
 
-constexpr auto Pages = R"(AppCanvas {
-    component Config: PageConfig { sceneName: Shell.CombinedSceneName.Init }
-    PageHandler {
-        loading: loading
-        orientationController: orientation
-        startingPage: Shell.PageName.MainMenu
-        pageConfigs: [
-            Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu },
-            Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: simulation }
-        ]
-    }
-    UiObject { id: loading; active: false }
-    UiObject { active: false; OrientationController { id: orientation; portraitCanvas: loading; landscapeCanvas: loading } }
+const QString Pages = PageScene("AppCanvas", "MainMenu", R"(
+    Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu },
+    Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: simulation })",
+                                R"(
     UiObject { id: menu; active: false; PageController {} }
-    SimulationPage { id: simulation }
-})";
+    SimulationPage { id: simulation })");
 
 /// The shipped simulation page over a scene with the three starting maps and one map nested in the outside one.
 class SimulationScreen : public Testing::SceneTest {
@@ -46,15 +37,9 @@ protected:
         })")
                                                        .GetComponent<Shell::CameraHub>());
 
-        QQmlComponent* source = Template(Pages);
-        QObject* root = source->create();
-        ASSERT_TRUE(root) << source->errorString();
-        Engine::Attach(root, &stage.Root());
-        pages = root->findChild<Shell::PageHandler*>();
-        scope->RegisterInstance<Shell::PageHandler>(pages);
+        pages = &AwakenPageScene(*Template(Pages), stage.Root(), *scope);
         hotspots = Create("WorldObject { LevelHotspotManager {} }").GetComponent<LevelHotspotManager>();
         scope->RegisterInstance<LevelHotspotManager>(hotspots);
-        dynamic_cast<UiObject&>(*root).Awaken(*scope);
         Step(6);
         pages->Open(PageName::SimulationMain);
         Step(6);
