@@ -61,17 +61,20 @@ ContentPage {
         anchors { top: stage.bottom; left: parent.left; right: parent.right; margins: Theme.margin; topMargin: 12 }
     }
 
-    // It reaches the bottom of the screen, which the focus line is measured from. The padding lets the first and the
-    // last item reach that line.
+    // It reaches the bottom of the screen, which the focus line is measured from. The first item begins at the top; the
+    // padding below lets the last one reach that line. A focused item stands a seventh of the height down, and the
+    // fade hides what is left above it of the item before.
     ScrollList {
         id: scroll
 
         objectName: "items"
         anchors { top: progress.bottom; topMargin: 4; bottom: parent.bottom; left: parent.left; right: parent.right }
+        fadeHeight: Math.max(0, height / 7 - 4)
+        fadeSolid: fadeHeight > 0 ? Math.max(0, height / 7 - list.spacing / 2) / fadeHeight : 0
         content: Column {
             id: list
 
-            topPadding: scroll.height / 7
+            topPadding: 12
             bottomPadding: scroll.height * 6 / 7 - page.shortestItem
             spacing: 28
         }

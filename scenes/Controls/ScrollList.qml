@@ -16,6 +16,9 @@ ScrollView {
     property real bottomPadding: Theme.margin
     // What the list lies on.
     property color fadeColor: Theme.background
+    // The gradient over the top, once the list has left its top; `fadeSolid` of it hides what lies under it.
+    property alias fadeHeight: fade.height
+    property alias fadeSolid: fadeBand.solid
 
     onValueChanged: position => topGradient.CheckScroll(position)
 
@@ -36,11 +39,12 @@ ScrollView {
     UiObject {
         id: fade
 
+        objectName: "topFade"
         active: false
         width: parent.width
         height: 20
 
-        TopFade { height: parent.height; tint: scroll.fadeColor }
+        TopFade { id: fadeBand; height: parent.height; tint: scroll.fadeColor }
     }
     ScrollBar {
         id: bar

@@ -39,12 +39,14 @@ UiObject {
             slider: controls.slider
             remainingTime: controls.remainingTime
         }
+        // The picture takes the whole panel. The controls lie over its foot while the clip stands still, and for a
+        // moment after it starts or is touched, so that they hide none of its captions while it plays.
         Button {
             objectName: "video"
-            anchors { top: parent.top; bottom: controls.top; left: parent.left; right: parent.right }
-            onClicked: videoPlayer.Play()
+            anchors.fill: parent
+            onClicked: { linger.restart(); videoPlayer.Play() }
 
-            VideoOutput { id: screen; anchors.fill: parent }
+            VideoOutput { id: screen; objectName: "videoPicture"; anchors.fill: parent }
             IconBadge {
                 anchors.centerIn: parent
                 visible: !controls.isPlaying
@@ -54,13 +56,36 @@ UiObject {
                 color: Theme.scrim
             }
         }
-        PlayerControls {
-            id: controls
+        Timer { id: linger; interval: 3000 }
+        Item {
+            id: foot
 
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: Math.min(parent.width, 420)
-            kind: "video"
-            player: videoPlayer
+            readonly property bool shown: !controls.isPlaying || linger.running || controls.slider.pressed
+
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: controls.height + 12
+            opacity: shown ? 1 : 0
+            enabled: shown
+
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.alpha(Theme.scrim, 0) }
+                    GradientStop { position: 0.4; color: Theme.scrim }
+                    GradientStop { position: 1; color: Theme.scrim }
+                }
+            }
+            PlayerControls {
+                id: controls
+
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                width: Math.min(parent.width, 420)
+                kind: "video"
+                player: videoPlayer
+                onIsPlayingChanged: linger.restart()
+            }
         }
     }
 }

@@ -70,7 +70,7 @@ UiObject {
             ScrollList {
                 anchors.fill: parent
                 topPadding: 8
-                bottomPadding: askChatbot.active ? askChatbot.height + 2 * Theme.margin : Theme.margin
+                bottomPadding: Theme.margin
                 rows: [
                     Listing { id: results; objectName: "searchResults"; title: "نتیجه‌ها" },
                     Listing { id: history; objectName: "recentSearches"; title: "جست‌وجوهای اخیر" }
@@ -94,15 +94,18 @@ UiObject {
                 title: "چیزی پیدا نشد"
                 text: "املای واژه‌ها را بررسی کنید یا واژه‌ی دیگری بنویسید."
             }
-            TextButton {
-                id: askChatbot
+        }
+        // Below the list rather than over it, so that it hides no row.
+        TextButton {
+            id: askChatbot
 
-                objectName: "searchOnChatbot"
-                active: bar.text !== ""
-                anchors { bottom: parent.bottom; right: parent.right; margins: Theme.margin }
-                icon: "chat"
-                text: "از دستیار بپرسید"
-            }
+            objectName: "searchOnChatbot"
+            active: bar.text !== ""
+            Layout.alignment: Qt.AlignRight
+            Layout.margins: Theme.margin
+            Layout.topMargin: 0
+            icon: "chat"
+            text: "از دستیار بپرسید"
         }
     }
 }

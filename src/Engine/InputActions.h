@@ -16,6 +16,8 @@ public:
     void Disable() { _isEnabled = false; }
 
     bool IsPressed() const { return _isEnabled && _isPressed; }
+    /// Whether the device holds it down, enabled or not.
+    bool IsHeld() const { return _isPressed; }
     QPointF Position() const { return _position; }
 
     /// For the device that feeds the action.

@@ -1,7 +1,10 @@
 #include "Content/Document/DocumentPresenter.h"
 #include "Content/Player/TimeBasedPlayerUi.h"
+#include "Engine/Ui/Graphics.h"
 #include "Support/Journey.h"
 
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
 
 #include <filesystem>
@@ -92,6 +95,25 @@ void ScrollTo(Journey& app, int index)
     ASSERT_EQ(app.FindAll("item")[index]->opacity(), 1);
 }
 
+QRectF SceneRect(const QQuickItem& item)
+{
+    return item.mapRectToScene(item.boundingRect());
+}
+
+/// The contrast of a colour, shown at `opacity` over `background`, against that background.
+double Contrast(QColor colour, qreal opacity, QColor background)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto mix = [&](double front, double back) { return back + opacity * colour.alphaF() * (front - back); };
+    const QColor shown =
+        QColor::fromRgbF(float(mix(colour.redF(), background.redF())), float(mix(colour.greenF(), background.greenF())),
+                         float(mix(colour.blueF(), background.blueF())));
+    return (luminance(shown) + 0.05) / (luminance(background) + 0.05);
+}
+
 } // namespace
 
 TEST_F(Journey, Manual)
@@ -146,6 +168,61 @@ TEST_F(Journey, Manual)
     WaitFrames(5);
     WaitForDrawnChapter(*this);
     Screenshot("manual-landscape");
+}
+
+TEST_F(Journey, StepByStepAtPhoneSizes)
+{
+    for (const QSize size : {QSize(360, 640), QSize(412, 915)}) {
+        options.desktop.size = size;
+        LaunchToMenu();
+        Open(*this, {"headlights", "", DocumentType::ContentList});
+        WaitForPage(PageName::SimulationContent);
+        Find("picture");
+        Wait(0.5);
+        const QString name = QString("steps-%1-").arg(size.width());
+        Screenshot(name + "first");
+
+        const QQuickItem& list = Find("items");
+        const QList<QQuickItem*> items = FindAll("item");
+        ASSERT_GE(items.size(), 3);
+        EXPECT_LE(SceneRect(*items[0]).top() - SceneRect(list).top(), 16) << "a band above the first step";
+
+        const QColor background =
+            QQmlExpression(qmlContext(&list), nullptr, "Theme.background").evaluate().value<QColor>();
+        ASSERT_TRUE(background.isValid());
+        for (const QQuickItem* item : items.sliced(1)) {
+            for (const auto* text : item->findChildren<Engine::TextWidget*>()) {
+                if (text->isVisible() && !text->Text().isEmpty())
+                    EXPECT_GE(Contrast(text->Color(), item->opacity(), background), 3) << text->Text();
+            }
+        }
+
+        ScrollTo(*this, 1);
+        Tap("video");
+        const QQuickItem& picture = Find("videoPicture");
+        WaitFor("the video's picture", [&] { return picture.property("contentRect").toRectF().width() > 0; });
+        Wait(0.5);
+        Screenshot(name + "video");
+        EXPECT_NEAR(picture.mapRectToScene(picture.property("contentRect").toRectF()).width(), Window().width(), 2);
+
+        // A page that opens at a later step shows nothing of the one before.
+        Back();
+        WaitForPage(PageName::MainMenu);
+        Open(*this, {"headlights", "", "2", DocumentType::ContentList});
+        WaitForPage(PageName::SimulationContent);
+        WaitFor("the third step's focus",
+                [&] { return FindAll("item").value(2) && FindAll("item")[2]->opacity() == 1; });
+        Wait(0.5);
+        Screenshot(name + "third");
+        const QList<QQuickItem*> reopened = FindAll("item");
+        const QRectF leftOver = SceneRect(*reopened[1]).intersected(SceneRect(Find("items")));
+        if (!leftOver.isEmpty()) {
+            const QQuickItem& fade = Find("topFade");
+            EXPECT_LE(leftOver.bottom(),
+                      SceneRect(fade).top() + fade.height() * Find("items").property("fadeSolid").toReal())
+                << "a cut line of the step before";
+        }
+    }
 }
 
 TEST_F(Journey, Media)

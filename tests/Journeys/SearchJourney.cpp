@@ -1,4 +1,5 @@
 #include "Device/WebView.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/TextField.h"
 #include "Search/Chatbot/ChatbotTabController.h"
 #include "Support/Journey.h"
@@ -64,6 +65,24 @@ void ExpectBonnetItem(Journey& app)
     });
 }
 
+QRectF SceneRect(const QQuickItem& item)
+{
+    return item.mapRectToScene(item.boundingRect());
+}
+
+/// The rows of the results that the list shows under the button to the assistant.
+int RowsUnderTheAssistantButton(Journey& app)
+{
+    const QQuickItem& results = app.Find("searchResults");
+    const QQuickItem* view = results.parentItem();
+    while (view && !qobject_cast<const Engine::ScrollView*>(view))
+        view = view->parentItem();
+    const QRectF button = SceneRect(app.Find("searchOnChatbot"));
+    return int(std::ranges::count_if(results.childItems(), [&](const QQuickItem* row) {
+        return row->isVisible() && SceneRect(*row).intersected(SceneRect(*view)).intersects(button);
+    }));
+}
+
 void GoBackTo(Journey& app, PageName page)
 {
     app.Back();
@@ -86,6 +105,7 @@ TEST_F(Journey, Search)
     Type("وصل کردن کابل باتری");
     Find("searchResults");
     Screenshot("search-results");
+    EXPECT_EQ(RowsUnderTheAssistantButton(*this), 0);
     TapHit(*this, CableSection);
     ExpectCableSection(*this);
     GoBackTo(*this, PageName::Search);

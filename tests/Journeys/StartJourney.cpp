@@ -1,6 +1,8 @@
 #include "Support/Journey.h"
 
+#include <QQuickWindow>
 #include <QSettings>
+#include <QTest>
 
 using Shell::PageName;
 using Shell::SceneName;
@@ -33,6 +35,18 @@ TEST_F(Journey, Start)
     WaitFrames(2);
     EXPECT_FALSE(IsLoaded(SceneName::Init));
     WaitForPage(PageName::MainMenu);
+
+    // A finger that rests on the button while the clip ends lifts from the splash, not from the tab beneath it.
+    Launch();
+    const QPoint skip = CenterOf(Find("skip"));
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, skip);
+    Wait(3.5);
+    EXPECT_TRUE(IsLoaded(SceneName::Init));
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, skip);
+    WaitFor("the splash to go", [&] { return !IsLoaded(SceneName::Init); });
+    Wait(1);
+    EXPECT_EQ(OpenPage(), PageName::MainMenu);
+    EXPECT_TRUE(Find("homeTab").property("isOn").toBool());
 }
 
 TEST_F(Journey, StartWithUnusableDataFolder)

@@ -39,7 +39,8 @@ public:
     bool IsVisible() const override { return Owner().IsActive(); }
 
 private:
-    static constexpr qreal UnfocusedAlpha = 0.1;
+    /// Dim enough to tell the focus, and still readable: the theme's text and accent keep 3:1 on its background.
+    static constexpr qreal UnfocusedAlpha = 0.5;
 
     Engine::CanvasGroup* canvasGroup = nullptr;
 };

@@ -79,7 +79,14 @@ void SplashScreenHandler::ActiveNextScene()
 void SplashScreenHandler::Leave()
 {
     if (!std::exchange(_isLeaving, true))
-        _sceneHandler->UnloadScene(SceneName::Init, {});
+        UnloadOnceReleased();
+}
+
+Engine::Task<> SplashScreenHandler::UnloadOnceReleased()
+{
+    const Engine::InputAction& contact = _inputActions->Find("Touch", "PrimaryContact");
+    co_await Engine::WaitUntil([&contact] { return !contact.IsHeld(); });
+    co_await _sceneHandler->UnloadScene(SceneName::Init, {});
 }
 
 } // namespace Shell

@@ -3,6 +3,7 @@
 #include "Device/IProcess.h"
 #include "Device/ISettings.h"
 #include "Device/Playback.h"
+#include "Engine/InputActions.h"
 #include "Engine/Ui/Graphics.h"
 #include "Shell/SceneHandler/SceneHandler.h"
 
@@ -35,6 +36,8 @@ private:
     Engine::Task<> LeaveIfStalled();
     void ActiveNextScene();
     void Leave();
+    /// A finger still down on the splash lifts from it, not from the menu beneath.
+    Engine::Task<> UnloadOnceReleased();
 
     Device::VideoPlayer* videoPlayer = nullptr;
     Engine::Graphic* videoContent = nullptr;
@@ -42,6 +45,7 @@ private:
     Engine::Injected<SceneHandler> _sceneHandler{this};
     Engine::Injected<Device::ISettings> _settings{this};
     Engine::Injected<Device::IProcess> _process{this};
+    Engine::Injected<Engine::InputActions> _inputActions{this};
     bool _isMainMenuLoaded = false;
     bool _isSplashScreenShown = false;
     bool _isLeaving = false;
