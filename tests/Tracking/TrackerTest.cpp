@@ -220,6 +220,12 @@ TEST(Target, WorksAfterSavingAndIsRefusedWhenDamaged)
         file.write(bytes);
         EXPECT_THAT([&] { Target::Load(path); }, refusal);
     }
+    // A target of an older version, whose checksum still holds, is refused with what to do about it.
+    QByteArray older = whole;
+    older.replace(0, whole.indexOf('\n'), "car-manual target 1");
+    file.resize(0);
+    file.write(older);
+    EXPECT_THAT([&] { Target::Load(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("make it again")));
 }
 
 } // namespace
