@@ -42,8 +42,7 @@ bool IsInSight(const Corner& corner, const Lens& lens, const Pose& pose, float m
 /// first camera's space to the second's; the surface's normal and point are in the first's.
 cv::Matx33d SurfaceWarp(const Lens& from, const Lens& to, const Pose& relative, QVector3D normal, QVector3D point)
 {
-    // In OpenCV's camera, which looks along +Z with Y down, and on the plane n·x = d a point's motion is R x + t n·x /
-    // d.
+    // A point x on the plane n·x = d moves to R x + t = (R + t n / d) x. OpenCV's camera looks along +Z with Y down.
     const cv::Matx33d flip(1, 0, 0, 0, -1, 0, 0, 0, -1);
     cv::Matx33d motion;
     for (int row = 0; row < 3; ++row) {
@@ -142,13 +141,13 @@ std::optional<Fit> Model::AnchorTo(const View& view, const cv::Mat& even, const 
         const QVector3D there = view.pose.map(corners[i]->point);
         const cv::Point2f here = ToCv(lens.Project(guess.map(corners[i]->point)));
         const cv::Point2f centre(Tile / 2, Tile / 2);
-        const cv::Point corner(int(i) % tilesAcross * Tile, int(i) / tilesAcross * Tile);
+        const cv::Point origin(int(i) % tilesAcross * Tile, int(i) / tilesAcross * Tile);
         const cv::Matx33d toTile =
             cv::Matx33d(1, 0, centre.x - here.x, 0, 1, centre.y - here.y, 0, 0, 1) *
             SurfaceWarp(view.lens, lens, relative, view.pose.mapVector(corners[i]->normal), there);
-        cv::Mat tile = warped(cv::Rect(corner, cv::Size(Tile, Tile)));
+        cv::Mat tile = warped(cv::Rect(origin, cv::Size(Tile, Tile)));
         cv::warpPerspective(view.even, tile, toTile, tile.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 128);
-        before.push_back(centre + cv::Point2f(corner));
+        before.push_back(centre + cv::Point2f(origin));
         after.push_back(here);
     }
     std::vector<uchar> isFound;

@@ -1,4 +1,4 @@
-#include "Tracking/Geometry.h"
+#include "Tracking/Vision.h"
 
 #include <QFile>
 #include <QLineF>
@@ -15,12 +15,6 @@ namespace {
 
 /// Off centre, with pixels that are not square and all five coefficients.
 const Lens Calibrated{{640, 480}, {547.7, 542.1}, {339.2, 228.4}, {-0.21, 0.08, 0.0012, -0.0009, -0.015}};
-
-cv::Matx33d CameraMatrix(const Lens& lens)
-{
-    return {
-        lens.focalLength.x(), 0, lens.principalPoint.x(), 0, lens.focalLength.y(), lens.principalPoint.y(), 0, 0, 1};
-}
 
 TEST(Lens, ProjectsAndUnprojectsAsOpenCvDoes)
 {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <opencv2/imgproc.hpp>
 
 #include <random>
 
@@ -58,9 +59,10 @@ Pose From(float yaw, float pitch = 0, float distance = 1.2f, float roll = 0)
 }
 
 /// The object covered in tiles whose greys depend on `pattern` and on the place only, whichever side is seen.
-QImage Photograph(int pattern, const Pose& pose, float light = 1, int noise = 0, const Mesh& mesh = Object)
+QImage Photograph(int pattern, const Pose& pose, float light = 1, int noise = 0, const Mesh& mesh = Object,
+                  const Lens& camera = Camera)
 {
-    const Lens lens = Lens::WithFieldOfView(Camera.size * 2);
+    const Lens lens = camera.WithoutDistortion().ScaledTo(camera.size * 2);
     const DepthMap depth(mesh, pose, lens);
     const Pose toModel = pose.inverted();
     std::minstd_rand random(qHash(pose(0, 0)));
@@ -76,7 +78,23 @@ QImage Photograph(int pattern, const Pose& pose, float light = 1, int noise = 0,
             reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = qRgb(grey, grey, grey);
         }
     }
-    return picture.scaled(Camera.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture = picture.scaled(camera.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!camera.HasDistortion())
+        return picture;
+
+    // Each pixel of the lens sees what the pinhole of the same focal lengths sees in its direction.
+    cv::Mat_<cv::Vec2f> map(camera.size.height(), camera.size.width());
+    for (int y = 0; y < map.rows; ++y) {
+        for (int x = 0; x < map.cols; ++x) {
+            const QPointF from = camera.WithoutDistortion().Project(camera.Unproject(QPointF(x, y), 1));
+            map(y, x) = cv::Vec2f(from.x(), from.y());
+        }
+    }
+    QImage bent(picture.size(), QImage::Format_RGB32);
+    cv::Mat into(bent.height(), bent.width(), CV_8UC4, bent.bits(), bent.bytesPerLine());
+    cv::remap(cv::Mat(picture.height(), picture.width(), CV_8UC4, picture.bits(), picture.bytesPerLine()), into, map,
+              cv::noArray(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(120, 120, 120, 255));
+    return bent;
 }
 
 Target Learn(int pattern, const Box& region = Everything)
@@ -115,6 +133,27 @@ TEST(Tracker, FollowsWithoutDriftInOtherLightAndAcrossAJolt)
         const float jolt = frame < 40 ? 0 : 70;
         const Pose pose = From(frame - 32, 12 * std::sin(frame / 8.f), 1.1f + frame * 0.005f, frame / 2.f + jolt);
         const auto observation = tracker.Process(Photograph(1, pose, 0.5f, 20), Camera);
+        if (frame == 0)
+            continue;
+        ASSERT_TRUE(observation) << "frame " << frame;
+        EXPECT_LT(WorstPixelError(observation->pose, pose), 2) << "frame " << frame;
+    }
+}
+
+TEST(Tracker, LearnsAndFollowsThroughALensWithDistortion)
+{
+    const Lens bent{Camera.size,
+                    {Camera.focalLength.x(), Camera.focalLength.x() * 1.015},
+                    Camera.principalPoint + QPointF(14, -9),
+                    {-0.18, 0.03, 0.002, -0.001, 0}};
+    std::vector<PosedPicture> pictures;
+    for (float yaw : {-25, 0, 25})
+        pictures.push_back({Photograph(1, From(yaw), 1, 0, Object, bent), bent, From(yaw)});
+    Tracker tracker;
+    tracker.Add(1, Target::Make(pictures, Object, Everything));
+    for (int frame = 0; frame < 20; ++frame) {
+        const Pose pose = From(2 * frame - 20, 8, 1.15f);
+        const auto observation = tracker.Process(Photograph(1, pose, 0.8f, 10, Object, bent), bent);
         if (frame == 0)
             continue;
         ASSERT_TRUE(observation) << "frame " << frame;
@@ -220,6 +259,12 @@ TEST(Target, WorksAfterSavingAndIsRefusedWhenDamaged)
         file.write(bytes);
         EXPECT_THAT([&] { Target::Load(path); }, refusal);
     }
+    // A target of an older version, whose checksum still holds, is refused with what to do about it.
+    QByteArray older = whole;
+    older.replace(0, whole.indexOf('\n'), "car-manual target 1");
+    file.resize(0);
+    file.write(older);
+    EXPECT_THAT([&] { Target::Load(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("make it again")));
 }
 
 } // namespace

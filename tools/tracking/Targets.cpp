@@ -39,7 +39,7 @@ void MakeTarget(const QString& modelPath, const QString& picturesPath, const QSt
     };
     const Target target = Target::Make(pictures, LoadModel(modelPath, list).mesh, region, report);
 
-    // Anchoring holds only so far round from a view; beyond that the next view must take over.
+    // Anchoring holds only so far round from a view; further on the next one has to take over.
     constexpr float MaxGap = 40;
     for (size_t i = 0; i < kept.size(); ++i) {
         const QString& file = kept[i].first;
@@ -55,7 +55,7 @@ void MakeTarget(const QString& modelPath, const QString& picturesPath, const QSt
         }
         std::cout << qPrintable(file) << ": " << qRound(nearest) << "° to the nearest view\n";
         if (nearest > MaxGap)
-            qWarning("%s is %d° from the nearest other view, more than the %d° that tracking can bridge",
+            qWarning("%s is %d° from the nearest other view; between views more than %d° apart tracking may fail",
                      qPrintable(file), qRound(nearest), int(MaxGap));
     }
     target.Save(targetPath);
