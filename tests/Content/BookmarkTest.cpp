@@ -135,3 +135,15 @@ TEST_F(Bookmarking, TheToggleActsOnceOnTheContentLastShown)
     EXPECT_FALSE(Named<Engine::Toggle>("bookmark").IsOn());
     EXPECT_EQ(StoredNames(), "c");
 }
+
+TEST_F(Bookmarking, EveryChangeAndEveryRefreshIsAnnounced)
+{
+    const auto controller = scope->Resolve<IBookmarkController>();
+    int announced = 0;
+    QObject::connect(&*controller, &IBookmarkController::bookmarksUpdated, [&] { ++announced; });
+    controller->AddBookmark({"a", "", DocumentType::ManualBook});
+    controller->RemoveBookmark("gone");
+    controller->RemoveBookmark("a");
+    controller->RefreshBookmarks();
+    EXPECT_EQ(announced, 3);
+}

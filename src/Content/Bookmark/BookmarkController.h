@@ -2,6 +2,7 @@
 
 #include "Content/Document/DocumentModel.h"
 #include "Engine/Injection/Injected.h"
+#include "Engine/Scene/Component.h"
 
 namespace Device {
 class ISettings;
@@ -45,10 +46,26 @@ public:
     virtual void AddBookmark(const DocumentModel& bookmark) = 0;
     virtual void RemoveBookmark(const QString& documentName) = 0;
     virtual void OpenBookmark(const DocumentModel& bookmark) = 0;
+
+    /// Announces the list as it is.
+    virtual void RefreshBookmarks() = 0;
     virtual const Bookmarks& GetCurrentBookmarks() const = 0;
 
 signals:
+    /// After every change. Lists on screen do not follow it: they are made anew whenever they are shown.
     void bookmarksUpdated();
+};
+
+/// What the bookmark views share: the list they act on.
+class BaseBookmarkUi : public Engine::Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+protected:
+    void AddBookmark(const DocumentModel& bookmark) { Controller->AddBookmark(bookmark); }
+    void RemoveBookmark(const QString& documentName) { Controller->RemoveBookmark(documentName); }
+
+    Engine::Ref<IBookmarkController> Controller;
 };
 
 class BookmarkController : public IBookmarkController, public Engine::Injectable {
@@ -57,6 +74,7 @@ public:
     void AddBookmark(const DocumentModel& bookmark) override;
     void RemoveBookmark(const QString& documentName) override;
     void OpenBookmark(const DocumentModel& bookmark) override;
+    void RefreshBookmarks() override { emit bookmarksUpdated(); }
     const Bookmarks& GetCurrentBookmarks() const override { return _model->Bookmarks(); }
 
 protected:

@@ -36,9 +36,9 @@ void BookmarkItemUi::OnToggle(bool isOn)
 
 void ListBookmarkUi::Rebuild(Engine::Ref<IBookmarkController> controller)
 {
-    _controller = std::move(controller);
+    Controller = std::move(controller);
     ClearBookmarkItems();
-    AddBookmarkItems(_controller->GetCurrentBookmarks());
+    AddBookmarkItems(Controller->GetCurrentBookmarks());
 }
 
 void ListBookmarkUi::CreateBookmarkItem(const DocumentModel& bookmark)
@@ -46,7 +46,7 @@ void ListBookmarkUi::CreateBookmarkItem(const DocumentModel& bookmark)
     Engine::SceneObject& row = _objectFactory->Create(bookmarkItemTemplate, bookmarkContainer);
     _bookmarkItems.emplace_back(&row);
     if (auto* item = row.GetComponent<BookmarkItemUi>())
-        item->Initialize(_controller, bookmark);
+        item->Initialize(Controller, bookmark);
 }
 
 void ListBookmarkUi::ClearBookmarkItems()

@@ -45,7 +45,7 @@ private:
 };
 
 /// A snapshot of the bookmarks as rows.
-class ListBookmarkUi : public Engine::Component {
+class ListBookmarkUi : public BaseBookmarkUi {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QQuickItem* bookmarkContainer MEMBER bookmarkContainer)
@@ -63,7 +63,6 @@ private:
 
     QQuickItem* bookmarkContainer = nullptr;
     QQmlComponent* bookmarkItemTemplate = nullptr;
-    Engine::Ref<IBookmarkController> _controller;
     std::vector<Engine::Ref<Engine::SceneObject>> _bookmarkItems;
     Engine::Injected<Shell::ObjectFactory> _objectFactory{this};
 };

@@ -6,8 +6,8 @@ namespace Content {
 
 void ContentBookmarkUi::Initialize(Engine::Ref<IBookmarkController> controller, const IContent& content)
 {
-    _controller = std::move(controller);
-    const auto found = _controller->GetBookmark(content.ContentName());
+    Controller = std::move(controller);
+    const auto found = Controller->GetBookmark(content.ContentName());
     _bookmarkData = found.value_or(DocumentModel(content.ContentName(), content.ContentTitle(), documentType));
     bookmarkToggleButton->SetState(found.has_value(), false);
 }
@@ -22,9 +22,9 @@ void ContentBookmarkUi::OnToggle(bool isOn)
     if (!_bookmarkData)
         return;
     if (isOn)
-        _controller->AddBookmark(*_bookmarkData);
+        AddBookmark(*_bookmarkData);
     else
-        _controller->RemoveBookmark(_bookmarkData->Name);
+        RemoveBookmark(_bookmarkData->Name);
 }
 
 void ContentBookmark::InitializeBookmarkSystem(const IContent& content)

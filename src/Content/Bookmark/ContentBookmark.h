@@ -8,7 +8,7 @@ namespace Content {
 class IContent;
 
 /// The toggle that bookmarks what a page shows.
-class ContentBookmarkUi : public Engine::Component {
+class ContentBookmarkUi : public BaseBookmarkUi {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Shell::ToggleButtonUi* bookmarkToggleButton MEMBER bookmarkToggleButton)
@@ -25,7 +25,6 @@ private:
 
     Shell::ToggleButtonUi* bookmarkToggleButton = nullptr;
     DocumentType documentType = DocumentType::ManualBook;
-    Engine::Ref<IBookmarkController> _controller;
     /// The bookmark that was found for the content, or else the one to add.
     std::optional<DocumentModel> _bookmarkData;
 };

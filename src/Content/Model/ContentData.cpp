@@ -39,6 +39,11 @@ std::shared_ptr<IContentData> ReadItem(const Record& record, ItemForm form)
     return kind->second(record, form);
 }
 
+QString PageAddress(const QString& name, const QString& anchor, bool hasAnchor)
+{
+    return hasAnchor ? "Catalogue/" + name + ".html#" + anchor : "Catalogue/" + name + ".html";
+}
+
 } // namespace
 
 ContentData::ContentData(QString name, QString id, QString title, QString description)
@@ -114,14 +119,12 @@ HtmlContent::HtmlContent(QString name, QString title, QString id, QString descri
 
 QString HtmlContent::GetHtmlPath() const
 {
-    const QString page = "Catalogue/" + ContentName() + ".html";
-    return ContentID().trimmed().isEmpty() ? page : page + '#' + ContentID();
+    return PageAddress(ContentName(), ContentID(), !ContentID().trimmed().isEmpty());
 }
 
 QString HtmlContentAsset::GetHtmlPath() const
 {
-    const QString page = "Catalogue/" + ContentName() + ".html";
-    return ContentID().isNull() ? page : page + '#' + ContentID();
+    return PageAddress(ContentName(), ContentID(), !ContentID().isNull());
 }
 
 Engine::Task<std::shared_ptr<AudioClip>> IAudioContent::GetAsset() const
