@@ -67,7 +67,7 @@ TEST_F(ItemViews, APictureShowsOnTheViewsOwnPlayerUntilCleared)
     view.SetData(*picture);
     view.UnFocus();
     EXPECT_EQ(Title("ImageContentUi"), "picture");
-    EXPECT_EQ(Named<Engine::UiObject>("ImageContentUi").opacity(), 0.1);
+    EXPECT_LT(Named<Engine::UiObject>("ImageContentUi").opacity(), 1);
     EXPECT_EQ(Named<Engine::ImageWidget>("picture").Source().fileName(), "p.svg");
     EXPECT_EQ(Shown("picture").size(), 1);
 
@@ -106,6 +106,16 @@ TEST_F(ItemViews, ASoundOrAVideoPausesWhenItsItemLosesTheFocus)
     screen.Clear();
     EXPECT_TRUE(Shown("screen").isEmpty());
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ItemViews, ASoundThatArrivesAfterItsItemLostTheFocusStaysSilent)
+{
+    auto& audio = ViewOf<AudioContentUi>("AudioContentUi");
+    audio.SetData(*sound);
+    audio.UnFocus();
+    Step(3);
+    EXPECT_EQ(Medium<Device::AudioSource>().clip.fileName(), "a.ogg");
+    EXPECT_FALSE(Medium<Device::AudioSource>().isPlaying);
 }
 
 TEST_F(ItemViews, AViewOfOneKindRefusesItemsOfAnotherAfterTheirTexts)

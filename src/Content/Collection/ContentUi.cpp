@@ -41,7 +41,26 @@ void AudioContentUi::SetData(const IContentData& content)
     TextContentUi::SetData(content);
     // The player logs a sound that cannot be loaded, and nobody waits for it.
     if (const auto clip = OfKind<IAudioContent>(content, "AudioContentUi").AudioAsset())
-        player->Load(clip);
+        Load(clip);
+}
+
+void AudioContentUi::Focus()
+{
+    _hasFocus = true;
+    MediaContentUi::Focus();
+}
+
+void AudioContentUi::UnFocus()
+{
+    _hasFocus = false;
+    MediaContentUi::UnFocus();
+}
+
+Engine::Task<> AudioContentUi::Load(std::shared_ptr<AudioAddressable> clip)
+{
+    co_await player->Load(std::move(clip));
+    if (!_hasFocus)
+        player->Pause();
 }
 
 void ImageContentUi::SetData(const IContentData& content)

@@ -98,11 +98,16 @@ class AudioContentUi : public MediaContentUi {
 
 public:
     void SetData(const IContentData& content) override;
+    void Focus() override;
+    void UnFocus() override;
 
 private:
     PlayerUi& Player() const override { return *player; }
+    /// The player starts a sound once it has arrived; an item that has lost the focus meanwhile stays silent.
+    Engine::Task<> Load(std::shared_ptr<AudioAddressable> clip);
 
     AudioPlayerUi* player = nullptr;
+    bool _hasFocus = true;
 };
 
 /// The texts of a picture item, and its picture on a player of the view's own. Items of other kinds are refused.
