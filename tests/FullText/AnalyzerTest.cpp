@@ -37,9 +37,9 @@ TEST(Analyzer, SplitsNormalisesAndStems)
         {"suffixes in turn", "چراغهای", "چراغ"},
         {"each suffix only in its turn", "باتری", "باتر"},
         {"a suffix leaves two letters", "متر", "متر"},
-        {"short words stand whole, before or after stemming", "آب درها جک‌ها A/C", "آب در جك a c"},
+        {"short words stand whole, before or after stemming", "آب درها جک\u200cها A/C", "آب در ج\u0643 a c"},
         {"codes", "5W-30 DOT 4", "5w 30 dot 4"},
-        {"Persian, Arabic-Indic and Latin digits", "۱۱۰ ١٢ ۴٫2 1۲3", "110 12 4٫2 123"},
+        {"Persian, Arabic-Indic and Latin digits", "۱۱۰ \u0661\u0662 ۴\u066b2 1۲3", "110 12 4\u066b2 123"},
         {"malformed bytes", "oil\xff\xc3 cap", "oil cap"},
     };
     for (const auto& [what, text, stems] : cases)
@@ -49,7 +49,7 @@ TEST(Analyzer, SplitsNormalisesAndStems)
 TEST(Analyzer, MakesPrefixesOfThreeToFifteenCharactersOrKeepsAShortStemWhole)
 {
     EXPECT_THAT(analyzer.Analyze("موتور"), ElementsAre(ElementsAre("موت", "موتو", "موتور")));
-    EXPECT_THAT(analyzer.Analyze("جک"), ElementsAre(ElementsAre("جك")));
+    EXPECT_THAT(analyzer.Analyze("جک"), ElementsAre(ElementsAre("ج\u0643")));
 
     const Grams longWord = analyzer.Analyze("abcdefghijklmnopqrst").at(0);
     EXPECT_EQ(longWord.size(), 13);

@@ -186,13 +186,13 @@ TEST_F(Journey, Chatbot)
     waitForAnswers(2);
     EXPECT_EQ(AskPage(*this, lastAsked), awkward);
     EXPECT_EQ(AskPage(*this, "document.images.length + ' ' + document.querySelectorAll('.unknown').length"), "0 1");
-    EXPECT_TRUE(AskPage(*this, lastAnswer).contains("در دفترچه‌ی راهنما جست‌وجو کنید"));
+    EXPECT_TRUE(AskPage(*this, lastAnswer).contains("در دفترچه\u200cی راهنما جست\u200cوجو کنید"));
 
     handOver("فشار باد لاستیک");
     waitForAnswers(3);
     EXPECT_TRUE(AskPage(*this, lastAnswer).contains("جلو ۳۲"));
     EXPECT_EQ(AskPage(*this, "[...document.querySelectorAll('.chapter')].at(-1).textContent"),
-              "بیشتر در فصل «لاستیک و ترمز» دفترچه‌ی راهنما");
+              "بیشتر در فصل «لاستیک و ترمز» دفترچه\u200cی راهنما");
     Wait(0.5);
     Screenshot("chatbot-handed-over");
 
@@ -224,9 +224,9 @@ TEST_F(Journey, Chatbot)
     // The rarest words that a question shares with an entry weigh most, and an answer's text counts, less than its
     // question.
     const std::pair<QString, QString> questions[] = {
-        {"باد لاستیک زاپاس", "باد لاستیک‌ها چقدر باید باشد؟"},
+        {"باد لاستیک زاپاس", "باد لاستیک\u200cها چقدر باید باشد؟"},
         {"زاپاس", "چرخ پنچر را چطور عوض کنم؟"},
-        {"ضدیخ", "مایع خنک‌کننده را چطور بررسی کنم؟"},
+        {"ضدیخ", "مایع خنک\u200cکننده را چطور بررسی کنم؟"},
         {"چراغ ترمز روشن", "چراغ ترمز روشن مانده؛ یعنی چه؟"},
         {"زرافه", ""},
     };

@@ -50,11 +50,11 @@ TEST_F(ManualIndex, RanksWhatOwnersTypeInTheFirstRows)
         {"باد لاستیک", {"tyre-pressure#0"}},
         {"روغن موتور", {"oil-dipstick#0"}},
         // As owners type them: Arabic yeh and kaf, a space or nothing for the non-joiner, a vowel sign, mixed digits
-        {"باد لاستيك", {"tyre-pressure#0"}},
-        {"جكها", {"jack-point#0"}},
+        {"باد لاست\u064a\u0643", {"tyre-pressure#0"}},
+        {"ج\u0643ها", {"jack-point#0"}},
         {"چراغ های هشدار", {"warning-lights#0"}},
         {"چراغهای هشدار", {"warning-lights#0"}},
-        {"روغنِ موتور", {"oil-dipstick#0"}},
+        {"روغن\u0650 موتور", {"oil-dipstick#0"}},
         {"۱1۰", {"breakdown#1", "flat-tyre#2", "wheel-nuts#1"}},
         {"DOT 4", {"brake-fluid#0"}},
     };
