@@ -185,6 +185,7 @@ TEST_F(Journey, ACrossReferenceOpensTheChapterItNames)
     follow("overheating");
     Find("داغ کردن موتور");
     WaitForDrawnChapter(*this);
+    Screenshot("manual-cross-reference-followed");
     EXPECT_EQ(OpenPage(), PageName::ManualBookContent);
     EXPECT_FALSE(IsShown("صفحه‌ی نشانگرها"));
     // The page keeps the chapter when the device turns.
