@@ -72,7 +72,12 @@ TEST_F(ContentPages, TheListOpensAtEveryItem)
         Step(2);
         EXPECT_EQ(Items(), items);
         EXPECT_EQ(Progress(), progress);
-        EXPECT_NEAR(Shown("item")[index]->mapToItem(&Scroll(), {0, 0}).y(), Scroll().height() / 7, 1);
+        // Every later item comes to the focus line; the first stays at the top, with no band above it.
+        const qreal top = Shown("item")[index]->mapToItem(&Scroll(), {0, 0}).y();
+        if (index == 0)
+            EXPECT_LE(top, 16);
+        else
+            EXPECT_NEAR(top, Scroll().height() / 7, 1);
         EXPECT_EQ(Shown("picture").size(), index++ == 0 ? 1 : 0);
         page.Close();
     }

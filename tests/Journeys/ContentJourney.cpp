@@ -1,5 +1,6 @@
 #include "Content/Document/DocumentPresenter.h"
 #include "Content/Player/TimeBasedPlayerUi.h"
+#include "Device/WebView.h"
 #include "Engine/Ui/Graphics.h"
 #include "Support/Journey.h"
 
@@ -168,6 +169,32 @@ TEST_F(Journey, Manual)
     WaitFrames(5);
     WaitForDrawnChapter(*this);
     Screenshot("manual-landscape");
+}
+
+TEST_F(Journey, ACrossReferenceOpensTheChapterItNames)
+{
+    LaunchToMenu();
+    Open(*this, {"gauges", "صفحه‌ی نشانگرها", "0", DocumentType::ManualBook});
+    WaitForDrawnChapter(*this);
+    Screenshot("manual-cross-reference");
+    const auto follow = [&](const QString& page) {
+        Engine::FindComponent<Device::WebView>()->EvaluateJavaScript(
+            QString("document.querySelector('a[href=\"%1.html\"]').click()").arg(page));
+    };
+
+    follow("overheating");
+    Find("داغ کردن موتور");
+    WaitForDrawnChapter(*this);
+    Screenshot("manual-cross-reference-followed");
+    EXPECT_EQ(OpenPage(), PageName::ManualBookContent);
+    EXPECT_FALSE(IsShown("صفحه‌ی نشانگرها"));
+    // The page keeps the chapter when the device turns.
+    TurnDevice();
+    WaitForPage(PageName::ManualBookContent);
+    Find("داغ کردن موتور");
+    TurnDevice();
+    Back();
+    WaitForPage(PageName::MainMenu);
 }
 
 TEST_F(Journey, StepByStepAtPhoneSizes)

@@ -87,3 +87,14 @@ TEST_F(Journey, MenuWithoutTheCamera)
     Tap("homeAr");
     Find("cameraGuide");
 }
+
+TEST_F(Journey, DecliningTheCameraNeedsNoSecondPanel)
+{
+    LaunchToMenu();
+    Tap("arTab");
+    Tap("cameraDecline");
+    Wait(0.5);
+    Screenshot("permission-declined");
+    EXPECT_FALSE(IsShown("cameraCancelled") || IsShown("cameraExplanation"));
+    EXPECT_EQ(OpenPage(), PageName::MainMenu);
+}

@@ -45,6 +45,7 @@ TEST_F(Journey, Start)
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, skip);
     WaitFor("the splash to go", [&] { return !IsLoaded(SceneName::Init); });
     Wait(1);
+    Screenshot("start-skipped");
     EXPECT_EQ(OpenPage(), PageName::MainMenu);
     EXPECT_TRUE(Find("homeTab").property("isOn").toBool());
 }

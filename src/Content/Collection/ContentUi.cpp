@@ -1,6 +1,10 @@
 #include "Content/Collection/ContentUi.h"
 
+#include "Content/Document/DocumentPresenter.h"
+#include "Content/Model/ContentHolder.h"
 #include "Content/Model/ContentKinds.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Tasks/Waits.h"
 
 namespace Content {
 namespace {
@@ -90,14 +94,38 @@ void WebViewContentUi::SetData(const IContentData& content)
     if (!_webview)
         _webview.emplace(Owner(), uiRect);
     SetLoading(true);
-    _webview->Show(chapter->GetHtmlPath(),
-                   [this](int statusCode, const QString& url) { OnLoadPageFinished(statusCode, url); });
+    _shownPage = chapter->GetHtmlPath().section('#', 0, 0);
+    _webview->Show(chapter->GetHtmlPath(), std::bind_front(&WebViewContentUi::OnLoadPageFinished, this));
 }
 
-void WebViewContentUi::OnLoadPageFinished(int, const QString&)
+void WebViewContentUi::OnLoadPageFinished(int statusCode, const QString& address)
 {
-    // A page that failed also ends the wait; it says so itself.
     SetLoading(false);
+    if (statusCode != Device::PageFound || !address.startsWith(Device::PackAddress))
+        return;
+    const QString path = address.sliced(Device::PackAddress.size());
+    const QString page = path.section('#', 0, 0);
+    if (page == _shownPage || linkCategory.isEmpty())
+        return;
+    const auto category = _assets->Find<ContentCategoryAsset>(linkCategory);
+    if (!category)
+        return;
+    for (const auto& section : category->ContentHolders()) {
+        for (const auto& content : section->PublishedContents()) {
+            const auto* chapter = dynamic_cast<const HtmlContent*>(content.get());
+            if (chapter && chapter->GetHtmlPath().section('#', 0, 0) == page) {
+                _shownPage = page;
+                OpenChapter(chapter->ContentName(), chapter->ContentTitle(), path.section('#', 1));
+                return;
+            }
+        }
+    }
+}
+
+Engine::Task<> WebViewContentUi::OpenChapter(QString name, QString title, QString anchor)
+{
+    co_await Engine::NextFrame();
+    _presenter->OpenDocument({name, title, anchor, DocumentType::ManualBook});
 }
 
 void WebViewContentUi::Clear()
