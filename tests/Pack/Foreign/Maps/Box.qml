@@ -5,7 +5,7 @@ import ModelScene
 OrbitMap {
     target: Qt.vector3d(0, 0.2, 1)
     distance: 1.4
-    around: 180
+    around: 10
     above: 25
     aboveRange: Qt.point(0, 60)
     fieldOfView: 40
