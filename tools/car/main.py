@@ -38,8 +38,8 @@ def read_declaration(source):
         raise Problem(f"{DECLARATION}: malformed: {error}") from None
     if not isinstance(declaration, dict):
         raise field_problem("", "is not an object")
-    for key in declaration.keys() - {"models", "triangleLimit"}:
-        raise field_problem(key, "is not a field of this file")
+    if unknown := sorted(declaration.keys() - {"models", "triangleLimit"}):
+        raise field_problem(unknown[0], "is not a field of this file")
     limit = declaration.get("triangleLimit", TRIANGLE_LIMIT)
     if not isinstance(limit, int) or isinstance(limit, bool) or limit <= 0:
         raise field_problem("triangleLimit", "is not a positive whole number")
@@ -50,8 +50,8 @@ def read_declaration(source):
         where = f"models[{i}]"
         if not isinstance(entry, dict):
             raise field_problem(where, "is not an object")
-        for key in entry.keys() - ENTRY_FIELDS:
-            raise field_problem(f"{where}.{key}", "is not a field of a model")
+        if unknown := sorted(entry.keys() - ENTRY_FIELDS):
+            raise field_problem(f"{where}.{unknown[0]}", "is not a field of a model")
         if ("file" in entry) == ("generator" in entry):
             raise field_problem(where, "names either a file or a generator")
         for key in ("file", "generator", "folder"):
