@@ -97,6 +97,8 @@ class ModelsTool(unittest.TestCase):
             ("an unknown field", [{"file": "Car/Models/a.gltf", "scael": 2}], {}, "Car/models.json: models[0].scael:"),
             ("a model whose buffer is missing", [{"file": "Car/Models/gone.gltf"}], {},
              "Car/Models/gone.gltf: malformed glTF: buffers[0].uri: lost.bin is not beside the model"),
+            ("a model that names a file outside its folder", [{"file": "Car/Models/away.gltf"}], {},
+             "Car/Models/away.gltf: malformed glTF: buffers[0].uri: ../../secret.bin is outside the model's folder"),
             ("a model that points past its lists", [{"file": "Car/Models/wrong.gltf"}], {},
              "Car/Models/wrong.gltf: malformed glTF: accessors[0].bufferView: 3 is not one of the 1 bufferViews"),
             ("a file that is no glTF", [{"file": "Car/Models/text.glb"}], {},
@@ -113,6 +115,7 @@ class ModelsTool(unittest.TestCase):
         self.add_triangle("Car/Models/b.gltf")
         self.add_triangle("Car/Models/c.gltf", mesh="cube", count=40)
         self.add_triangle("Car/Models/gone.gltf", buffers=[{"uri": "lost.bin", "byteLength": 36}])
+        self.add_triangle("Car/Models/away.gltf", buffers=[{"uri": "../../secret.bin", "byteLength": 36}])
         self.add_triangle("Car/Models/wrong.gltf", accessors=[{"bufferView": 3, "componentType": 5126, "count": 3,
                                                                "type": "VEC3"}])
         (self.pack / "Car/Models/text.glb").write_text("a model")

@@ -83,7 +83,11 @@ def _file(model, where, uri):
         raise Malformed(where, "is not a text")
     if uri.startswith("data:"):
         return None
-    path = model.path.parent / unquote(uri)
+    # The converter copies what a model names, so nothing outside the model's own folder may be named.
+    relative = Path(unquote(uri))
+    if ":" in uri.split("/")[0] or relative.is_absolute() or ".." in relative.parts:
+        raise Malformed(where, f"{uri} is outside the model's folder")
+    path = model.path.parent / relative
     if not path.is_file():
         raise Malformed(where, f"{uri} is not beside the model")
     model.files.append(path)
