@@ -182,7 +182,7 @@ class Maker:
                     problems.append(f"{output}: made from both {origins[output]} and {origin}")
                 elif self.sources.provides(output):
                     problems.append(f"{output}: made from {origin}, and also a file of the pack's own "
-                                    f"({self.sources.by_output[output]})")
+                                    f"({self.sources.by_output.get(output, output)})")
                 else:
                     made[output], origins[output] = path, origin
         if problems:
@@ -191,7 +191,8 @@ class Maker:
         triangles = sum(gltf_file.triangles(model) for model, _, _ in read)
         if triangles > limit:
             names = " and ".join(origin for _, _, origin in read)
-            return [f"{DECLARATION}: triangleLimit: {names} draw {triangles} triangles, more than the limit of {limit}"]
+            verb = "draws" if len(read) == 1 else "draw"
+            return [f"{DECLARATION}: triangleLimit: {names} {verb} {triangles} triangles, more than the limit of {limit}"]
 
         self.stage.mkdir(parents=True, exist_ok=True)
         tracking = gltf_file.combined([model for model, _, _ in read], [place for _, place, _ in read], self.stage)
