@@ -4,7 +4,7 @@ import Content
 import Engine
 import ModelScene
 
-// The sample car, with the props that its timelines use. Metres, Y up, the nose towards -Z. tools/car makes the meshes
+// The sample car, with the props that its timelines use. Metres, Y up, the nose towards -Z. Generator/ makes the meshes
 // and textures; docs/pack.md lists what the scenes expect of this file.
 WorldObject {
     id: car
@@ -30,12 +30,11 @@ WorldObject {
     ]
 
     component Door: CarPart {
-        property string place
+        property alias windowMesh: window.mesh
         readonly property alias inner: window.renderer
 
-        mesh: `door${place}`
         material: paint
-        CarPart { id: window; mesh: `window${parent.place}`; material: glazing }
+        CarPart { id: window; material: glazing }
     }
 
     // All four wheels share the meshes of the first.
@@ -44,9 +43,9 @@ WorldObject {
 
         y: 0.338
         eulerRotation.y: x < 0 ? 180 : 0
-        mesh: "wheelFrontRight"
+        mesh: "meshes/wheelFrontRight.mesh"
         material: paint
-        CarPart { id: brake; mesh: "brakeFrontRight"; material: brakes }
+        CarPart { id: brake; mesh: "meshes/brakeFrontRight.mesh"; material: brakes }
     }
 
     // A hidden car hides no hotspot.
@@ -84,40 +83,70 @@ WorldObject {
         textureGroup: TextureGroup { materialConfigs: [bodySheet.config, engineSheet.config, cabinSheet.config] }
     }
 
-    CarPart { id: body; mesh: "body"; material: paint }
-    CarPart { id: lining; mesh: "lining"; material: paint }
-    CarPart { id: glass; mesh: "glass"; material: glazing }
-    CarPart { id: cabin; mesh: "cabin"; material: trim }
-    CarPart { id: engine; mesh: "engine"; material: machinery }
-    CarPart { id: battery; mesh: "battery"; material: machinery }
+    CarPart { id: body; mesh: "meshes/body.mesh"; material: paint }
+    CarPart { id: lining; mesh: "meshes/lining.mesh"; material: paint }
+    CarPart { id: glass; mesh: "meshes/glass.mesh"; material: glazing }
+    CarPart { id: cabin; mesh: "meshes/cabin.mesh"; material: trim }
+    CarPart { id: engine; mesh: "meshes/engine.mesh"; material: machinery }
+    CarPart { id: battery; mesh: "meshes/battery.mesh"; material: machinery }
     CarPart {
         id: oilCap
         position: Qt.vector3d(0.21, 0.845 + pose.oilCapLift, -1.4)
         eulerRotation.y: pose.oilCapTurn
-        mesh: "oilCap"
+        mesh: "meshes/oilCap.mesh"
         material: machinery
     }
     CarPart {
         id: fuelFlap
         position: Qt.vector3d(0.91, 0.825, 1.44)
         eulerRotation.y: pose.fuelFlap
-        mesh: "fuelFlap"
+        mesh: "meshes/fuelFlap.mesh"
         material: paint
     }
     CarPart {
         id: bonnet
         position: Qt.vector3d(0, 0.97, -0.9)
         eulerRotation.x: props.camera.active ? pose.bonnet : car.bonnetAngle
-        mesh: "bonnet"
+        mesh: "meshes/bonnet.mesh"
         material: paint
 
         Obstacle { center: Qt.vector3d(0, -0.09, -0.42); size: Qt.vector3d(1.3, 0.03, 0.6) }
     }
 
-    Door { id: frontLeft; place: "FrontLeft"; x: -0.88; y: 0.6; z: -0.82; eulerRotation.y: -pose.frontDoor }
-    Door { id: frontRight; place: "FrontRight"; x: 0.88; y: 0.6; z: -0.82 }
-    Door { id: rearLeft; place: "RearLeft"; x: -0.88; y: 0.6; z: 0.28; eulerRotation.y: -pose.rearDoor }
-    Door { id: rearRight; place: "RearRight"; x: 0.88; y: 0.6; z: 0.28 }
+    Door {
+        id: frontLeft
+        x: -0.88
+        y: 0.6
+        z: -0.82
+        eulerRotation.y: -pose.frontDoor
+        mesh: "meshes/doorFrontLeft.mesh"
+        windowMesh: "meshes/windowFrontLeft.mesh"
+    }
+    Door {
+        id: frontRight
+        x: 0.88
+        y: 0.6
+        z: -0.82
+        mesh: "meshes/doorFrontRight.mesh"
+        windowMesh: "meshes/windowFrontRight.mesh"
+    }
+    Door {
+        id: rearLeft
+        x: -0.88
+        y: 0.6
+        z: 0.28
+        eulerRotation.y: -pose.rearDoor
+        mesh: "meshes/doorRearLeft.mesh"
+        windowMesh: "meshes/windowRearLeft.mesh"
+    }
+    Door {
+        id: rearRight
+        x: 0.88
+        y: 0.6
+        z: 0.28
+        mesh: "meshes/doorRearRight.mesh"
+        windowMesh: "meshes/windowRearRight.mesh"
+    }
 
     Wheel { id: wheel1; x: -0.795; z: -1.29 }
     Wheel { id: wheel2; x: 0.795; z: -1.29 }

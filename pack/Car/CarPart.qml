@@ -5,11 +5,12 @@ import Engine
 WorldObject {
     id: part
 
+    // The mesh file, beside this one.
     property string mesh
     property Material material
     readonly property alias renderer: renderer
     readonly property alias model: model
 
     MeshRenderer { id: renderer; model: model }
-    Model { id: model; source: part.mesh && `meshes/${part.mesh}.mesh`; materials: part.material }
+    Model { id: model; source: part.mesh; materials: part.material }
 }

@@ -62,7 +62,7 @@ UiObject {
                     Icon {
                         anchors.centerIn: parent
                         size: Math.min(260, parent.height)
-                        name: camera.hasFailed ? "" : "viewfinder"
+                        name: camera.hasFailed || camera.isMissing ? "" : "viewfinder"
                     }
                 }
                 Rectangle {
@@ -80,8 +80,8 @@ UiObject {
                         spacing: 12
 
                         IconBadge {
-                            icon: camera.hasFailed ? "warning" : "car"
-                            iconColor: camera.hasFailed ? Theme.warning : Theme.accent
+                            icon: camera.hasFailed || camera.isMissing ? "warning" : "car"
+                            iconColor: camera.hasFailed || camera.isMissing ? Theme.warning : Theme.accent
                         }
                         ColumnLayout {
                             spacing: 2
@@ -89,15 +89,18 @@ UiObject {
                             Label {
                                 Layout.fillWidth: true
                                 font.bold: true
-                                text: camera.hasFailed ? "دوربین در دسترس نیست" : "خودرو هنوز شناسایی نشده است"
+                                objectName: "camera-advice"
+                                text: camera.isMissing ? "نه دوربینی هست و نه فیلم نمونه‌ای"
+                                    : camera.hasFailed ? "دوربین در دسترس نیست" : "خودرو هنوز شناسایی نشده است"
                             }
                             Label {
                                 Layout.fillWidth: true
                                 wrap: true
                                 color: Theme.muted
                                 font.pixelSize: Theme.captionSize
-                                text: camera.hasFailed ? "دوربین را بررسی کنید و دوباره وارد این بخش شوید."
-                                                       : "دوربین را رو به محفظه‌ی موتور یا داشبورد بگیرید و کمی ثابت نگه دارید."
+                                text: camera.isMissing ? "این دستگاه دوربینی ندارد و این راهنما فیلم نمونه‌ای همراه ندارد. با دکمه‌ی بازگشت از این بخش خارج شوید."
+                                    : camera.hasFailed ? "دوربین را بررسی کنید و دوباره وارد این بخش شوید."
+                                    : "دوربین را رو به محفظه‌ی موتور یا داشبورد بگیرید و کمی ثابت نگه دارید."
                             }
                         }
                     }

@@ -9,6 +9,7 @@ Toggle {
     readonly property alias ui: toggleUi
     property alias text: caption.text
     property alias icon: glyph.name
+    property alias iconSource: glyph.source
 
     implicitWidth: row.implicitWidth + 28
     implicitHeight: Theme.touchSize
@@ -36,7 +37,7 @@ Toggle {
         anchors.centerIn: parent
         spacing: 6
 
-        Icon { id: glyph; visible: name !== ""; size: 18 }
+        Icon { id: glyph; visible: source.toString() !== ""; size: 18 }
         Label { id: caption; font.pixelSize: 13; font.bold: true }
     }
 }

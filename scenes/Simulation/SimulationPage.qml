@@ -10,6 +10,10 @@ UiObject {
     id: page
 
     readonly property bool isLandscape: width > height
+    readonly property StartingMaps maps: mapsSource.item ?? empty
+
+    StartingMaps { id: empty }
+    Loader { id: mapsSource; source: Pack.Url("Maps/StartingMaps.qml") }
 
     active: false
     anchors.fill: parent
@@ -17,9 +21,9 @@ UiObject {
     SimulationPageController {
         view: view
         rootTransform: controls
-        outContentMap: outsideTab.contentHolder
-        inContentMap: insideTab.contentHolder
-        engineContentMap: engineTab.contentHolder
+        outContentMap: page.maps.outside.contentHolder
+        inContentMap: page.maps.inside.contentHolder
+        engineContentMap: page.maps.engine.contentHolder
         dynamicUIManager: labels.manager
         layoutConfig: labels.configuration
     }
@@ -30,15 +34,18 @@ UiObject {
     component MapTab: ChipToggle {
         id: tab
 
-        property alias contentHolder: controller.contentMap
+        required property StartingMaps.Tab map
 
-        objectName: contentHolder
+        text: map.title
+        iconSource: map.icon && Pack.Url(map.icon)
+
+        objectName: map.contentHolder
         Layout.fillWidth: true
         Layout.preferredWidth: 1
 
         onValueChanged: isOn => controller.ChangeView(isOn)
 
-        SimulationViewController { id: controller; button: tab.ui }
+        SimulationViewController { id: controller; contentMap: tab.map.contentHolder; button: tab.ui }
     }
 
     TopFade { height: controls.y + bar.height + 20 }
@@ -77,26 +84,20 @@ UiObject {
                 MapTab {
                     id: outsideTab
 
-                    contentHolder: "map-outside"
-                    text: "بیرون"
-                    icon: "car"
+                    map: page.maps.outside
                     group: tabGroup
                     isOn: true
                 }
                 MapTab {
                     id: insideTab
 
-                    contentHolder: "map-inside"
-                    text: "کابین"
-                    icon: "seat"
+                    map: page.maps.inside
                     group: tabGroup
                 }
                 MapTab {
                     id: engineTab
 
-                    contentHolder: "map-engine"
-                    text: "موتور"
-                    icon: "engine"
+                    map: page.maps.engine
                     group: tabGroup
                 }
             }

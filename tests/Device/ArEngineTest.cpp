@@ -2,6 +2,8 @@
 #include "Support/LogSpy.h"
 #include "Support/Printing.h"
 
+#include <QCameraDevice>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +81,19 @@ TEST_F(ArEngine, ReportsAnUnusableCameraOnceAndEndsThePicture)
         EXPECT_EQ(engine.CameraDevice().CurrentState(), CameraState::Failed);
         EXPECT_EQ(log.Take("Camera '" + choice + "' cannot be used"), 1);
     }
+}
+
+TEST_F(ArEngine, WithNeitherCameraNorFootageSaysSoWithoutAnError)
+{
+    if (!QMediaDevices::videoInputs().isEmpty())
+        GTEST_SKIP() << "This machine has a camera.";
+    DesktopArEngine engine({}, folder.filePath("none.webm"));
+    engine.StartCamera();
+    // Past the time after which a camera that sends no pictures counts as failed.
+    QTest::qWait(6000);
+    EXPECT_EQ(engine.CameraDevice().CurrentState(), CameraState::Missing);
+    EXPECT_FALSE(engine.TakeFrame());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(ArEngine, ReadsTheUsualCameraFormats)

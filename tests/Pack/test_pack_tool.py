@@ -25,7 +25,10 @@ SOUND_PACK = {
     "Catalogue/doors.html": '<section id="0"><img src="../Images/door.svg"></section><a id="1" href="#0"></a>',
     "Images/door.svg": SVG.format(""),
     "Maps/Outside.qml": 'Hotspot { content: "body" }',
+    "Targets/engine.json": {"orbits": []},
 }
+# What the models' tool says that it made.
+MODELS = {"made": ["Car/Engine/meshes/block.mesh", "Car/Engine/maps/paint.png", "Car/Engine/Engine.qml"]}
 
 
 class PackTool(unittest.TestCase):
@@ -40,7 +43,9 @@ class PackTool(unittest.TestCase):
                 path.unlink()
             else:
                 path.write_text(value if isinstance(value, str) else json.dumps(value), encoding="utf-8")
-        command = [sys.executable, "-B", main.__file__, self.folder / "pack", self.built]
+        (self.folder / "models.json").write_text(json.dumps(MODELS))
+        command = [sys.executable, "-B", main.__file__, self.folder / "pack", self.built,
+                   "--models", self.folder / "models.json"]
         return subprocess.run(command, capture_output=True, encoding="utf-8")
 
     def test_a_fault_fails_the_build_with_file_and_field(self):
@@ -65,6 +70,13 @@ class PackTool(unittest.TestCase):
             ("Catalogue/a.html", '<a href="doors.html#7">', "line 1, <a href>"),
             ("Catalogue/a.html", '<link href="https://example.org/a.css">', "line 1, <link href>"),
             ("Maps/A.qml", 'Map {\n  rootContentHolder: "gone"\n}', "line 2, rootContentHolder"),
+            ("Maps/A.qml", "Map { content: 'gone' }", "line 1, content"),
+            ("Car/Car.qml", 'Model { source: "Engine/meshes/blok.mesh" }', "line 1, source"),
+            ("Car/Car.qml", "Texture { source: 'Engine/maps/paint.jpg' }", "line 1, source"),
+            ("Car/Car.qml", 'Texture { source: "../../paint.png" }', "line 1, source"),
+            ("Targets/Targets.qml", 'ModelTarget { target: "Targets/engin.target" }', "line 1, target"),
+            ("Targets/Targets.qml", 'ModelTarget { target: "Targets/sample.webm" }', "line 1, target"),
+            ("Holders/a.json", holder(kind="image", imageAsset="Car/Engine/maps/pain.png"), f"{item}.imageAsset"),
             ("Timelines/a.json", {"tracks": [{"clip": "Audio/gone.ogg"}]}, "tracks[0].clip"),
             ("Images/a.svg", SVG.format("<mask/>"), "<mask>"),
             ("Video/a.svg", SVG.format('<g><animate attributeName="x" values="1;2 3" dur="1s"/></g>'), "malformed"),
@@ -82,6 +94,16 @@ class PackTool(unittest.TestCase):
             kind="html", name="doors", id="1", **switches
         )
         self.assertEqual(self.build(SOUND_PACK | {"Holders/body.json": body}).stderr, "")
+
+    def test_paths_that_the_models_and_targets_make_are_found(self):
+        car = """import "Engine" as Imported
+Node {
+    Imported.Engine { Model { source: 'Engine/meshes/block.mesh' } }
+    Texture { source: "Engine/maps/paint.png" }  // "Engine/gone.png" in a comment is no path
+}"""
+        targets = "ModelTarget { target: 'Targets/engine.target'; rootContentHolder: 'body' }"
+        result = self.build(SOUND_PACK | {"Car/Car.qml": car, "Targets/Targets.qml": targets})
+        self.assertEqual(result.stderr, "")
 
     def test_a_second_build_changes_only_what_changed(self):
         self.assertEqual(self.build(SOUND_PACK).stderr, "")

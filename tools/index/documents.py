@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from chapters import sections_of
-from checker import QML_STRING
+from checker import qml_strings
 from sources import Sources
 
 
@@ -75,7 +75,7 @@ class Holder:
 
     def names_on_maps(self):
         maps = (item["hotspot"] for item, _ in self.shown if item.get("kind") == "hotspot")
-        return {text for path in maps for _, text in QML_STRING.findall(self.sources.text(path))}
+        return {text for path in maps for _, _, text in qml_strings(self.sources.text(path))}
 
 
 def chapter_documents(holder, item):

@@ -1,6 +1,7 @@
 """Finds every malformed file and broken reference in the sources of a pack."""
 
 import json
+import posixpath
 import re
 import xml.etree.ElementTree as ElementTree
 
@@ -9,11 +10,19 @@ import pages
 from animation import SVG, Animation
 from findings import Findings, Place
 
-PACK_PATH = re.compile(r"(?:Audio|Images|Maps|Timelines|Video)/[\w/.-]+\.\w+")
-QML_STRING = re.compile(r'(?:(\w+)\s*:\s*)?"([^"]*)"')
+# The folders of a pack, and the suffixes of the files that JSON and QML can name.
+FOLDERS = ("Audio", "Car", "Catalogue", "Categories", "Chatbot", "Holders", "Images", "Items", "Maps", "SearchData",
+           "Targets", "Timelines", "Video")
+SUFFIXES = ("bin", "css", "frag", "glb", "gltf", "hdr", "html", "jpeg", "jpg", "js", "json", "ktx", "mesh", "ogg", "png",
+            "qml", "svg", "target", "txt", "vert", "webm", "webp")
+PACK_PATH = re.compile(rf"(?:{'|'.join(FOLDERS)})/[\w/.-]+\.\w+")
+FILE_PATH = re.compile(rf"(?:\.\.?/)*(?:[\w-][\w.-]*/)*[\w-][\w.-]*\.(?:{'|'.join(SUFFIXES)})")
+QML_STRING = re.compile(r"""(?:(\w+)\s*:\s*)?(?:"((?:[^"\\]|\\.)*)"|'((?:[^'\\]|\\.)*)')""")
 QML_HOLDER_PROPERTIES = ("content", "contentHolder", "rootContentHolder")
 # Lists of holders, written on one line.
 QML_HOLDER_LISTS = ("contentHolders",)
+# Checked by the models' tool, which names the files that it reads as sources rather than as parts of the built pack.
+MODELS = "Car/models.json"
 
 # The app's SVG renderer would silently draw a picture without these.
 UNDRAWN_ELEMENTS = ("clipPath", "filter", "mask", "pattern")
@@ -34,19 +43,54 @@ def check_paths(place, value):
 
 
 def check_json(place, text):
+    if place.file == MODELS:
+        return
     content.RULE_BY_FOLDER.get(place.file.partition("/")[0], check_paths)(place, json.loads(text))
 
 
-def check_qml(place, text):
+def without_comment(line):
+    quote = None
+    for i, character in enumerate(line):
+        if quote:
+            quote = None if character == quote and line[i - 1] != "\\" else quote
+        elif character in "\"'":
+            quote = character
+        elif line.startswith("//", i):
+            return line[:i]
+    return line
+
+
+def qml_strings(text):
+    """The quoted texts of QML that is not commented out, as line number, property name or "", and text."""
     for number, line in enumerate(text.splitlines(), 1):
-        in_list = False
-        for name, value in [] if line.lstrip().startswith("//") else QML_STRING.findall(line):
-            in_list = name in QML_HOLDER_LISTS or (in_list and not name)
-            field = place / f"line {number}, {name or 'text'}"
-            if (name in QML_HOLDER_PROPERTIES or in_list) and value:
-                field.require(f"Holders/{value}.json")
-            else:
-                check_paths(field, value.removeprefix("../"))
+        for name, double, single in QML_STRING.findall(without_comment(line)):
+            yield number, name, double or single
+
+
+def check_qml_path(place, value):
+    """A path in QML is relative to the file, as Qt resolves a URL, or to the pack's root, as the app's own types do."""
+    if not FILE_PATH.fullmatch(value):
+        return
+    beside = posixpath.normpath(posixpath.join(posixpath.dirname(place.file), value))
+    if value.split("/")[0] in FOLDERS and place.sources.provides(value):
+        return
+    if beside.startswith("../"):
+        place.report(f"{value} is outside the pack")
+    elif not place.sources.provides(beside):
+        place.report(f"{value if value.split('/')[0] in FOLDERS else beside} is not in the pack")
+
+
+def check_qml(place, text):
+    in_list, last = False, 0
+    for number, name, value in qml_strings(text):
+        # A list of holders runs from its property to the end of its line.
+        in_list = name in QML_HOLDER_LISTS or (in_list and not name and number == last)
+        last = number
+        field = place / f"line {number}, {name or 'text'}"
+        if (name in QML_HOLDER_PROPERTIES or in_list) and value:
+            field.require(f"Holders/{value}.json")
+        else:
+            check_qml_path(field, value)
 
 
 def check_svg(place, text):

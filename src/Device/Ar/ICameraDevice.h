@@ -5,7 +5,8 @@ namespace Device {
 /// The camera that the AR engine looks through.
 class ICameraDevice {
 public:
-    enum class State { Off, Running, PlayingSample, Failed };
+    /// `Missing`: there is neither a camera nor sample footage.
+    enum class State { Off, Running, PlayingSample, Missing, Failed };
 
     virtual ~ICameraDevice() = default;
 

@@ -104,6 +104,12 @@ void DesktopCamera::Start()
     }
     if (!_choice.isEmpty())
         return Fail("no such camera or file");
+    // A pack need not bring footage.
+    if (!QFileInfo(_sampleFootage).isFile()) {
+        _watchdog.stop();
+        _state = State::Missing;
+        return;
+    }
     _state = State::PlayingSample;
     Play(_sampleFootage);
 }

@@ -58,8 +58,9 @@ void ArCameraStatus::OnUpdate()
 {
     using enum Device::ICameraDevice::State;
     const Device::ICameraDevice& camera = _engine->CameraDevice();
-    const std::tuple now(camera.CurrentState() == PlayingSample, camera.CurrentState() == Failed, camera.HasTorch());
-    if (auto shown = std::tie(_isSample, _hasFailed, _hasTorch); shown != now) {
+    const std::tuple now(camera.CurrentState() == PlayingSample, camera.CurrentState() == Failed,
+                         camera.CurrentState() == Missing, camera.HasTorch());
+    if (auto shown = std::tie(_isSample, _hasFailed, _isMissing, _hasTorch); shown != now) {
         shown = now;
         emit changed();
     }

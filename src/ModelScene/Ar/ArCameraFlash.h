@@ -43,6 +43,7 @@ class ArCameraStatus : public Engine::Component {
     QML_ELEMENT
     Q_PROPERTY(bool isSample MEMBER _isSample NOTIFY changed)
     Q_PROPERTY(bool hasFailed MEMBER _hasFailed NOTIFY changed)
+    Q_PROPERTY(bool isMissing MEMBER _isMissing NOTIFY changed)
     Q_PROPERTY(bool hasTorch MEMBER _hasTorch NOTIFY changed)
 
 signals:
@@ -55,6 +56,7 @@ private:
     Engine::Injected<Device::IArEngine> _engine{this};
     bool _isSample = false;
     bool _hasFailed = false;
+    bool _isMissing = false;
     bool _hasTorch = false;
 };
 

@@ -11,8 +11,6 @@ import shade
 import wheel
 from atlas import Atlas, render
 
-TRIANGLE_LIMIT = 80_000
-
 # A soft patch under the whole car and a darker one under each tyre; the square covers 3.2 by 5.6 metres.
 GROUND_SHADOW = """<filter id="wide" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="5 3"/></filter>
 <filter id="close" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="1.6 1.2"/></filter>
@@ -34,16 +32,11 @@ def main(folder):
     shade.bake([inside, *bay, *(part for part in shell if part.name == "lining")])
 
     parts = [*shell, *wheels, inside, *bay]
-    triangles = sum(len(part.indices) // 3 * (len(part.copies) or 1) for part in parts)
-    if triangles > TRIANGLE_LIMIT:
-        sys.exit(f"The car has {triangles} triangles; the limit is {TRIANGLE_LIMIT}.")
-
     for sheet in sheets:
         sheet.write(textures)
     render(GROUND_SHADOW, (100, 100), 2.56, textures / "shadow.png")
     render(MARKER, (100, 100), 2.56, textures / "marker.png")
     gltf.write(parts, folder / "car.gltf")
-    print(f"The car has {triangles} triangles.")
 
 
 if __name__ == "__main__":

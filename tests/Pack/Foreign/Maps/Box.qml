@@ -1,0 +1,15 @@
+import QtQuick
+import ModelScene
+
+// The box beside the engine.
+OrbitMap {
+    target: Qt.vector3d(0, 0.2, 1)
+    distance: 1.4
+    around: 10
+    above: 25
+    aboveRange: Qt.point(0, 60)
+    fieldOfView: 40
+    landscapeFieldOfView: 30
+
+    Spot { content: "crate"; position: Qt.vector3d(0, 0.41, 1); side: LabelDirection.Top }
+}

@@ -1,0 +1,6 @@
+import Engine
+import Scenes
+
+WorldObject {
+    ModelTarget { target: "Targets/engine.target"; rootContentHolder: "ar-engine" }
+}
