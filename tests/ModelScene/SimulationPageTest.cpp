@@ -29,6 +29,12 @@ protected:
         using enum Engine::ServiceLifetime;
         for (const char* name : {"map-outside", "map-inside", "map-engine", "nested"})
             WriteMap(name);
+        WritePackFile("Maps/StartingMaps.qml", R"(import Scenes
+            StartingMaps {
+                outside { contentHolder: "map-outside"; title: "outside" }
+                inside { contentHolder: "map-inside"; title: "inside" }
+                engine { contentHolder: "map-engine"; title: "engine" }
+            })");
         scope->Register<Shell::SceneHandler>(Singleton);
         scope->Register<DynamicUiHolder>(Singleton);
         scope->RegisterInstance<Shell::ICameraHub>(Create(R"(WorldObject {
