@@ -16,14 +16,22 @@ ImageWidget {
     // Where a tapped lamp is described; without it the lamps take no taps.
     property ClusterDescriptionUi description
 
-    component Figure: Label {
+    // A figure of the display, which reads from left to right like the rest of the cluster; the text layer gives it
+    // Persian digits.
+    component Figure: Text {
         property point at
         property real size: 22
+        property alias figure: shaping.text
 
         x: at.x * face.unit - width / 2
         y: at.y * face.unit - height / 2
+        text: shaping.shownText
+        color: Theme.text
+        font.family: Theme.fontFamily
         font.bold: true
         font.pixelSize: Math.max(1, Math.round(size * face.unit))
+
+        TextWidget { id: shaping; active: false }
     }
     component Numerals: Item {
         id: numerals
@@ -39,7 +47,7 @@ ImageWidget {
                 required property int index
                 readonly property real angle: (240 * index / (numerals.count - 1) - 120) * Math.PI / 180
 
-                Figure { at: Qt.point(numerals.centre + 83 * Math.sin(angle), 170 - 85 * Math.cos(angle)); text: String(index * numerals.step) }
+                Figure { at: Qt.point(numerals.centre + 83 * Math.sin(angle), 170 - 85 * Math.cos(angle)); figure: String(index * numerals.step) }
             }
         }
     }
@@ -96,11 +104,11 @@ ImageWidget {
 
     Numerals { centre: 156; count: 9; step: 1 }
     Numerals { centre: 564; count: 7; step: 40 }
-    Figure { at: Qt.point(156, 244); text: "°C"; size: 19; color: Theme.muted }
-    Figure { at: Qt.point(564, 244); text: "E · F"; size: 19; color: Theme.muted }
-    Figure { at: Qt.point(360, 108); text: "D"; size: 46; color: Theme.accent }
-    Figure { at: Qt.point(360, 174); text: "248.6"; size: 28 }
-    Figure { at: Qt.point(360, 232); text: "6.8 L"; size: 24; color: Theme.muted }
+    Figure { at: Qt.point(156, 244); figure: "°C"; size: 19; color: Theme.muted }
+    Figure { at: Qt.point(564, 244); figure: "E · F"; size: 19; color: Theme.muted }
+    Figure { at: Qt.point(360, 108); figure: "D"; size: 46; color: Theme.accent }
+    Figure { at: Qt.point(360, 174); figure: "248.6"; size: 28 }
+    Figure { at: Qt.point(360, 232); figure: "6.8 L"; size: 24; color: Theme.muted }
 
     Lamps {
         id: red

@@ -24,7 +24,10 @@ TEST(PersianDigits, NumbersTurnPersianButCodesStayAsWritten)
         {u"تنها روغن DOT 4 از ظرف", u"تنها روغن DOT 4 از ظرف"},
         {u"ABS\n2 بار", u"ABS\n۲ بار"},
         {u"R17 و 205/55", u"R17 و ۲۰۵/۵۵"},
+        // As owners type: digits of either Eastern set stay as they are, and so does a lower-case code.
         {u"۱۱۰ نیوتن‌متر", u"۱۱۰ نیوتن‌متر"},
+        {u"١١٠ و 110", u"١١٠ و ۱۱۰"},
+        {u"روغن 5w30", u"روغن 5w30"},
         {u"", u""},
     };
     for (const Case& c : cases) {

@@ -13,23 +13,9 @@ namespace {
 const QString CableSection = "ترتیب وصل کردن کابل\u200cها";
 const QString BonnetItem = "اهرم آزادکننده";
 
-/// The value of a JavaScript expression in the web page that is shown, passed out through the page's title.
 QString AskPage(Journey& app, const QString& expression)
 {
-    static int asked = 0;
-    const QString mark = QString("answer%1:").arg(++asked);
-    QString title;
-    app.WaitFor("the page to tell " + expression, [&] {
-        if (auto* view = Engine::FindComponent<Device::WebView>())
-            view->EvaluateJavaScript("document.title = '" + mark + "' + encodeURIComponent(" + expression + ")");
-        return std::ranges::any_of(app.Window().contentItem()->findChildren<QQuickItem*>(), [&](QQuickItem* frame) {
-            return std::ranges::any_of(frame->childItems(), [&](QQuickItem* view) {
-                title = view->property("title").toString();
-                return title.startsWith(mark);
-            });
-        });
-    });
-    return QUrl::fromPercentEncoding(title.sliced(mark.size()).toUtf8());
+    return app.AskShownPage(expression);
 }
 
 void WaitUntilPageHas(Journey& app, const QString& condition)

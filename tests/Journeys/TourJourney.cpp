@@ -29,6 +29,16 @@ QStringList LatinNumbers(const QQuickItem& item)
     return found;
 }
 
+/// The same for the text of the web page that is shown.
+QString LatinNumbersOfPage(Journey& app)
+{
+    return app.AskShownPage("document.body.innerText.split('\\n').flatMap(line => {"
+                            "  const words = line.split(/\\s+/).filter(Boolean);"
+                            "  return words.filter((word, at) => /[0-9]/.test(word) && !/[A-Za-z]/.test(word)"
+                            "                                   && !(at > 0 && /[A-Za-z]/.test(words[at - 1])));"
+                            "}).join(' ')");
+}
+
 /// Visits every page, and every one that can turn in both orientations.
 void SeeEverything(Journey& app, QSize size)
 {
@@ -41,6 +51,8 @@ void SeeEverything(Journey& app, QSize size)
         app.Wait(1);
         app.Screenshot(name);
         EXPECT_THAT(LatinNumbers(*app.Window().contentItem()), testing::IsEmpty()) << name.toStdString();
+        if (page == Shell::PageName::ManualBookContent)
+            EXPECT_EQ(LatinNumbersOfPage(app), "");
         app.TurnDevice();
         app.WaitForPage(page);
         if (app.Window().size() != size) {
@@ -56,6 +68,7 @@ void SeeEverything(Journey& app, QSize size)
     app.Wait(1);
     app.Screenshot(QString("tour-%1-Chatbot").arg(size.width()));
     EXPECT_THAT(LatinNumbers(*app.Window().contentItem()), testing::IsEmpty());
+    EXPECT_EQ(LatinNumbersOfPage(app), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "App/Application.h"
 #include "Device/ISettings.h"
+#include "Device/WebView.h"
 #include "Engine/Ui/Graphics.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Shell/Pages/PageHandler.h"
@@ -201,6 +202,24 @@ void Driver::Type(const QString& text)
     for (const QChar letter : text)
         QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(letter), {});
     WaitFrames(1);
+}
+
+QString Driver::AskShownPage(const QString& expression)
+{
+    static int asked = 0;
+    const QString mark = QString("answer%1:").arg(++asked);
+    QString title;
+    WaitFor("the page to tell " + expression, [&] {
+        if (auto* view = Engine::FindComponent<Device::WebView>())
+            view->EvaluateJavaScript("document.title = '" + mark + "' + encodeURIComponent(" + expression + ")");
+        return std::ranges::any_of(Window().contentItem()->findChildren<QQuickItem*>(), [&](QQuickItem* frame) {
+            return std::ranges::any_of(frame->childItems(), [&](QQuickItem* view) {
+                title = view->property("title").toString();
+                return title.startsWith(mark);
+            });
+        });
+    });
+    return QUrl::fromPercentEncoding(title.sliced(mark.size()).toUtf8());
 }
 
 QImage Driver::Grab()

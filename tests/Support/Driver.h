@@ -71,6 +71,9 @@ public:
 
     QImage Grab();
 
+    /// The value of a JavaScript expression in the web page that is shown, passed out through the page's title.
+    QString AskShownPage(const QString& expression);
+
     /// Saves what is on the screen as build/screens/`name`.png.
     QImage Screenshot(const QString& name);
 
