@@ -52,7 +52,9 @@ std::vector<QImage> Decode(const QString& path, QSize size)
         if (decoder.bytesAvailable() < frame.sizeInBytes())
             continue;
         decoder.read(reinterpret_cast<char*>(frame.bits()), frame.sizeInBytes());
-        frames.push_back(frame.convertToFormat(QImage::Format_Grayscale8));
+        // Kept in colour: Qt's grey weighs the colours otherwise than the tracker's, and colour footage measured in
+        // Qt's grey is not what a camera would give.
+        frames.push_back(frame.convertToFormat(QImage::Format_RGB888));
     }
     return frames;
 }
@@ -205,12 +207,15 @@ try {
     for (const QString& path : parser.values("target"))
         files.append(QFileInfo(path));
     const std::vector<NamedTarget> targets = LoadTargets(files);
-    const Footage footage = LoadFootage(parser.value("footage"), parser.value("poses"));
-
     std::cout.precision(2);
-    std::cout << std::fixed << "frame_size " << footage.lens.size.width() << 'x' << footage.lens.size.height() << '\n';
-    MeasureTracking(targets, footage, "");
-    MeasureDetection(targets, footage);
+    std::cout << std::fixed;
+    {
+        // Each footage is let go once it is measured, since its frames are kept whole.
+        const Footage footage = LoadFootage(parser.value("footage"), parser.value("poses"));
+        std::cout << "frame_size " << footage.lens.size.width() << 'x' << footage.lens.size.height() << '\n';
+        MeasureTracking(targets, footage, "");
+        MeasureDetection(targets, footage);
+    }
     if (parser.isSet("target") || parser.isSet("footage"))
         return 0;
 
