@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+
 namespace Tracking {
 
 namespace {
@@ -99,8 +101,16 @@ bool Box::Contains(QVector3D point) const
 
 QVector3D Mesh::Normal(int triangle) const
 {
+    // In double precision: the cross product of a triangle of a few square millimetres is too short for floats to
+    // give it a direction, and a corner on it would then have no surface at all.
     const auto [a, b, c] = triangles[triangle];
-    return QVector3D::normal(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+    const QVector3D u = vertices[b] - vertices[a];
+    const QVector3D v = vertices[c] - vertices[a];
+    const double x = double(u.y()) * v.z() - double(u.z()) * v.y();
+    const double y = double(u.z()) * v.x() - double(u.x()) * v.z();
+    const double z = double(u.x()) * v.y() - double(u.y()) * v.x();
+    const double length = std::hypot(x, y, z);
+    return length > 0 ? QVector3D(float(x / length), float(y / length), float(z / length)) : QVector3D();
 }
 
 } // namespace Tracking

@@ -229,6 +229,13 @@ TEST(Anchoring, LeavesOutCornersOnSurfacesThatFaceAway)
     EXPECT_FALSE(AnchorNear(model, sheet, From(165)));
 }
 
+TEST(Target, KnowsTheSurfaceOfATinyTriangle)
+{
+    // Two millimetres on a side, as the ribs of a finely modelled part are.
+    const Mesh rib{{{0, 0, 0}, {0.002f, 0, 0}, {0, 0.002f, 0}}, {{0, 1, 2}}};
+    EXPECT_NEAR(rib.Normal(0).z(), 1, 1e-6);
+}
+
 TEST(Target, LearnsOnlyDetailedSurfaceInsideItsRegion)
 {
     const Target panel = Learn(1, {{-1, -1, 0.1f}, {1, 1, 1}});
