@@ -1,5 +1,7 @@
 #include "Device/Desktop/MediaPipeline.h"
 
+#include "Engine/Errors.h"
+
 #include <QPointer>
 #include <QVideoFrame>
 
@@ -131,6 +133,8 @@ QVideoFrame PictureOf(GstSample* sample)
 struct MediaPipeline::Shared {
     ~Shared()
     {
+        for (GstMessage* message : messages)
+            gst_message_unref(message);
         if (bus)
             gst_object_unref(bus);
         if (playbin)
@@ -168,7 +172,8 @@ struct MediaPipeline::Shared {
         return GST_FLOW_OK;
     }
 
-    /// Keeps on the bus only what the main thread reads.
+    /// Keeps what the main thread reads, in a queue of its own: the bus would queue a message only after this returns,
+    /// and a main thread woken in between would miss it.
     static GstBusSyncReply OnMessage(GstBus*, GstMessage* message, gpointer data)
     {
         switch (GST_MESSAGE_TYPE(message)) {
@@ -178,12 +183,14 @@ struct MediaPipeline::Shared {
         case GST_MESSAGE_DURATION_CHANGED: {
             auto& shared = *static_cast<Shared*>(data);
             const std::lock_guard lock(shared.mutex);
+            shared.messages.push_back(gst_message_ref(message));
             shared.Wake();
-            return GST_BUS_PASS;
+            break;
         }
         default:
-            return GST_BUS_DROP;
+            break;
         }
+        return GST_BUS_DROP;
     }
 
     std::shared_ptr<Strand> strand = std::make_shared<Strand>();
@@ -196,6 +203,7 @@ struct MediaPipeline::Shared {
     MediaPipeline* owner = nullptr;
     bool isWoken = false;
     std::optional<QVideoFrame> frame;
+    std::deque<GstMessage*> messages;
 };
 
 MediaPipeline::MediaPipeline(const QUrl& clip, Kind kind, Listener listener)
@@ -321,14 +329,19 @@ void MediaPipeline::Post(std::function<void(Shared&)> job)
 void MediaPipeline::TakeNews()
 {
     std::optional<QVideoFrame> frame;
+    std::deque<GstMessage*> messages;
     {
         const std::lock_guard lock(_shared->mutex);
         _shared->isWoken = false;
         frame = std::exchange(_shared->frame, {});
+        messages = std::exchange(_shared->messages, {});
     }
     const QPointer alive(this);
-    while (GstMessage* message = gst_bus_pop(_shared->bus)) {
-        const std::unique_ptr<GstMessage, decltype(&gst_message_unref)> owned(message, &gst_message_unref);
+    const Engine::Finally release([&] {
+        for (GstMessage* message : messages)
+            gst_message_unref(message);
+    });
+    for (GstMessage* message : messages) {
         switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR: {
             GError* error = nullptr;
