@@ -1,5 +1,7 @@
 #include "Device/Desktop/MediaPipeline.h"
 
+#include "Engine/Errors.h"
+
 #include <QPointer>
 #include <QVideoFrame>
 
@@ -18,56 +20,76 @@ namespace {
 // The player element's flags, as GStreamer numbers them.
 constexpr guint PlaysVideo = 1 << 0, PlaysAudio = 1 << 1, ShowsSubtitles = 1 << 2;
 
-/// Runs the jobs of every pipeline in the order they were posted. Whatever is still queued at exit runs before the
-/// process ends, so that every pipeline is torn down.
-class MediaThread {
+/// Counts the threads that run pipelines' jobs, and lets the process end only once they are done, or after a time.
+class Workers {
 public:
-    static MediaThread& Instance()
+    static Workers& Instance()
     {
-        static MediaThread thread;
-        return thread;
+        static Workers workers;
+        return workers;
     }
 
+    void Add()
+    {
+        const std::lock_guard lock(_mutex);
+        ++_count;
+    }
+
+    void Remove()
+    {
+        const std::lock_guard lock(_mutex);
+        --_count;
+        _done.notify_all();
+    }
+
+    ~Workers()
+    {
+        std::unique_lock lock(_mutex);
+        _done.wait_for(lock, std::chrono::seconds(10), [this] { return _count == 0; });
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _done;
+    int _count = 0;
+};
+
+/// Runs one pipeline's jobs in the order they were posted, on a thread of its own while there are any, so that a
+/// pipeline that is slow to stop holds up no other.
+class Strand : public std::enable_shared_from_this<Strand> {
+public:
     void Post(std::function<void()> job)
     {
         const std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));
-        _wake.notify_one();
-    }
-
-    ~MediaThread()
-    {
-        {
-            const std::lock_guard lock(_mutex);
-            _isClosing = true;
-        }
-        _wake.notify_one();
-        _thread.join();
+        if (std::exchange(_isRunning, true))
+            return;
+        Workers::Instance().Add();
+        std::thread([self = shared_from_this()] {
+            self->Drain();
+            Workers::Instance().Remove();
+        }).detach();
     }
 
 private:
-    MediaThread() = default;
-
-    void Run()
+    void Drain()
     {
         std::unique_lock lock(_mutex);
-        while (true) {
-            _wake.wait(lock, [this] { return !_jobs.empty() || _isClosing; });
-            if (_jobs.empty())
-                return;
-            const std::function<void()> job = std::move(_jobs.front());
+        while (!_jobs.empty()) {
+            std::function<void()> job = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
             job();
+            // The last job holds the pipeline, which goes with it.
+            job = nullptr;
             lock.lock();
         }
+        _isRunning = false;
     }
 
     std::mutex _mutex;
-    std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
-    bool _isClosing = false;
-    std::thread _thread{[this] { Run(); }};
+    bool _isRunning = false;
 };
 
 /// Calls a copy, since the call may destroy the pipeline and with it the original.
@@ -107,10 +129,12 @@ QVideoFrame PictureOf(GstSample* sample)
 
 } // namespace
 
-/// What the media thread, GStreamer's threads and the main thread share.
+/// What the pipeline's jobs, GStreamer's threads and the main thread share.
 struct MediaPipeline::Shared {
     ~Shared()
     {
+        for (GstMessage* message : messages)
+            gst_message_unref(message);
         if (bus)
             gst_object_unref(bus);
         if (playbin)
@@ -148,7 +172,8 @@ struct MediaPipeline::Shared {
         return GST_FLOW_OK;
     }
 
-    /// Keeps on the bus only what the main thread reads.
+    /// Keeps what the main thread reads, in a queue of its own: the bus would queue a message only after this returns,
+    /// and a main thread woken in between would miss it.
     static GstBusSyncReply OnMessage(GstBus*, GstMessage* message, gpointer data)
     {
         switch (GST_MESSAGE_TYPE(message)) {
@@ -158,14 +183,17 @@ struct MediaPipeline::Shared {
         case GST_MESSAGE_DURATION_CHANGED: {
             auto& shared = *static_cast<Shared*>(data);
             const std::lock_guard lock(shared.mutex);
+            shared.messages.push_back(gst_message_ref(message));
             shared.Wake();
-            return GST_BUS_PASS;
+            break;
         }
         default:
-            return GST_BUS_DROP;
+            break;
         }
+        return GST_BUS_DROP;
     }
 
+    std::shared_ptr<Strand> strand = std::make_shared<Strand>();
     GstElement* playbin = nullptr;
     GstBus* bus = nullptr;
     std::atomic<int> seeksDone = 0;
@@ -175,6 +203,7 @@ struct MediaPipeline::Shared {
     MediaPipeline* owner = nullptr;
     bool isWoken = false;
     std::optional<QVideoFrame> frame;
+    std::deque<GstMessage*> messages;
 };
 
 MediaPipeline::MediaPipeline(const QUrl& clip, Kind kind, Listener listener)
@@ -227,7 +256,8 @@ MediaPipeline::~MediaPipeline()
     }
     if (!_shared->playbin)
         return;
-    MediaThread::Instance().Post([shared = std::move(_shared)] {
+    const std::shared_ptr<Strand> strand = _shared->strand;
+    strand->Post([shared = std::move(_shared)] {
         gst_element_set_state(shared->playbin, GST_STATE_NULL);
         gst_bus_set_sync_handler(shared->bus, nullptr, nullptr, nullptr);
     });
@@ -240,14 +270,15 @@ void MediaPipeline::Play()
     if (std::exchange(_isAtEnd, false))
         Seek(0);
     _wantsPlaying = true;
-    if (_isPrerolled)
+    // A clip that is still being opened goes on to play by itself, unless it must first seek.
+    if (!_pendingSeek)
         Post([](Shared& shared) { gst_element_set_state(shared.playbin, GST_STATE_PLAYING); });
 }
 
 void MediaPipeline::Pause()
 {
     _wantsPlaying = false;
-    if (_isPrerolled && !_hasFailed)
+    if (!_hasFailed)
         Post([](Shared& shared) { gst_element_set_state(shared.playbin, GST_STATE_PAUSED); });
 }
 
@@ -292,20 +323,25 @@ double MediaPipeline::Time() const
 
 void MediaPipeline::Post(std::function<void(Shared&)> job)
 {
-    MediaThread::Instance().Post([shared = _shared, job = std::move(job)] { job(*shared); });
+    _shared->strand->Post([shared = _shared, job = std::move(job)] { job(*shared); });
 }
 
 void MediaPipeline::TakeNews()
 {
     std::optional<QVideoFrame> frame;
+    std::deque<GstMessage*> messages;
     {
         const std::lock_guard lock(_shared->mutex);
         _shared->isWoken = false;
         frame = std::exchange(_shared->frame, {});
+        messages = std::exchange(_shared->messages, {});
     }
     const QPointer alive(this);
-    while (GstMessage* message = gst_bus_pop(_shared->bus)) {
-        const std::unique_ptr<GstMessage, decltype(&gst_message_unref)> owned(message, &gst_message_unref);
+    const Engine::Finally release([&] {
+        for (GstMessage* message : messages)
+            gst_message_unref(message);
+    });
+    for (GstMessage* message : messages) {
         switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR: {
             GError* error = nullptr;
@@ -351,10 +387,11 @@ void MediaPipeline::OnPrerolled()
     _isPrerolled = true;
     if (_hasFailed)
         return;
-    if (const auto seconds = std::exchange(_pendingSeek, {}))
+    if (const auto seconds = std::exchange(_pendingSeek, {})) {
         Seek(*seconds);
-    if (_wantsPlaying)
-        Play();
+        if (_wantsPlaying)
+            Play();
+    }
 }
 
 void MediaPipeline::UpdateLength()

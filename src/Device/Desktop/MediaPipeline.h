@@ -12,8 +12,8 @@ class QVideoFrame;
 namespace Device {
 
 /// One clip in GStreamer's own player element. No call waits for GStreamer: state changes, seeks and the teardown run
-/// in order on one media thread, and what the pipeline reports comes back on the main thread. Destroying it may happen
-/// inside any of its callbacks.
+/// in order on a thread of the pipeline's own, and what the pipeline reports comes back on the main thread. Destroying
+/// it may happen inside any of its callbacks.
 class MediaPipeline : public QObject {
 public:
     struct Listener {
