@@ -56,8 +56,9 @@ void PrintStack()
     std::fflush(stderr);
 }
 
-/// Whether the main thread runs or waits for a core, as against waiting for something else.
-bool IsMainThreadRunning()
+/// Whether the main thread runs, waits for a core or waits for the disk (a crowded machine pages), as against sleeping
+/// until another thread lets it go on.
+bool IsMainThreadBusy()
 {
     std::FILE* file = std::fopen(("/proc/self/task/" + std::to_string(getpid()) + "/stat").c_str(), "r");
     if (!file)
@@ -67,7 +68,7 @@ bool IsMainThreadRunning()
     std::fclose(file);
     // The state follows the name, which is in parentheses and may hold anything.
     const char* state = isRead ? std::strrchr(line, ')') : nullptr;
-    return state && state[1] == ' ' && state[2] == 'R';
+    return state && state[1] == ' ' && (state[2] == 'R' || state[2] == 'D');
 }
 
 /// The main thread mostly waits for another; a debugger, where there is one, tells which and why.
@@ -117,7 +118,7 @@ void Watchdog::Watch(std::stop_token stop)
         // waits count.
         if (const auto turn = _lastTurn.load(); turn != std::exchange(lastTurn, turn))
             stillFor = {};
-        else if (!IsMainThreadRunning())
+        else if (!IsMainThreadBusy())
             ++stillFor;
         if (stillFor < _patience)
             continue;

@@ -9,7 +9,7 @@
 namespace Testing {
 
 /// Ends the process, with the main thread's stack on standard error, once the main loop has not turned for `patience`
-/// in which its thread waited, rather than worked or waited for a core.
+/// in which its thread slept, rather than worked or waited for a core or the disk.
 /// A test that hangs would otherwise wait for its time limit and say nothing of where it hung.
 class Watchdog {
 public:
