@@ -11,7 +11,9 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <string>
 
 namespace Testing {
 namespace {
@@ -54,6 +56,21 @@ void PrintStack()
     std::fflush(stderr);
 }
 
+/// Whether the main thread runs, waits for a core or waits for the disk (a crowded machine pages), as against sleeping
+/// until another thread lets it go on.
+bool IsMainThreadBusy()
+{
+    std::FILE* file = std::fopen(("/proc/self/task/" + std::to_string(getpid()) + "/stat").c_str(), "r");
+    if (!file)
+        return false;
+    char line[512] = {};
+    const bool isRead = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    // The state follows the name, which is in parentheses and may hold anything.
+    const char* state = isRead ? std::strrchr(line, ')') : nullptr;
+    return state && state[1] == ' ' && (state[2] == 'R' || state[2] == 'D');
+}
+
 /// The main thread mostly waits for another; a debugger, where there is one, tells which and why.
 void PrintEveryStack()
 {
@@ -92,14 +109,20 @@ void Watchdog::Watch(std::stop_token stop)
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);
+    auto lastTurn = _lastTurn.load();
+    std::chrono::seconds stillFor{};
     while (!wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; })) {
         if (stop.stop_requested())
             return;
-        const auto stillFor = Clock::now() - Clock::time_point(Clock::duration(_lastTurn.load()));
+        // A main thread that is busy, however slowly on a crowded machine, is not frozen: only seconds in which it
+        // waits count.
+        if (const auto turn = _lastTurn.load(); turn != std::exchange(lastTurn, turn))
+            stillFor = {};
+        else if (!IsMainThreadBusy())
+            ++stillFor;
         if (stillFor < _patience)
             continue;
-        std::fprintf(stderr, "The main loop has not turned for %lld s.\n",
-                     (long long)std::chrono::duration_cast<std::chrono::seconds>(stillFor).count());
+        std::fprintf(stderr, "The main loop has not turned for %lld s.\n", (long long)stillFor.count());
         std::fflush(stderr);
         pthread_kill(mainThread, SIGUSR2);
         for (int wait = 0; wait < 100 && frameCount == 0; ++wait)

@@ -8,7 +8,8 @@
 
 namespace Testing {
 
-/// Ends the process, with the main thread's stack on standard error, once the main loop has not turned for `patience`.
+/// Ends the process, with the main thread's stack on standard error, once the main loop has not turned for `patience`
+/// in which its thread slept, rather than worked or waited for a core or the disk.
 /// A test that hangs would otherwise wait for its time limit and say nothing of where it hung.
 class Watchdog {
 public:
