@@ -8,6 +8,8 @@
 #include <QQmlExpression>
 #include <QQuickWindow>
 
+#include <signal.h>
+
 #include <filesystem>
 
 using Content::DocumentType;
@@ -195,6 +197,33 @@ TEST_F(Journey, ACrossReferenceOpensTheChapterItNames)
     TurnDevice();
     Back();
     WaitForPage(PageName::MainMenu);
+}
+
+/// A phone's system ends a page's renderer when memory runs short, shown or hidden. The chapter comes back.
+TEST_F(Journey, AChapterWhoseRendererIsEndedIsShownAgain)
+{
+    LaunchToMenu();
+    Open(*this, {"gauges", "صفحه‌ی نشانگرها", "0", DocumentType::ManualBook});
+    for (const bool isHidden : {true, false, true}) {
+        const qint64 renderer = WaitForDrawnChapter(*this).property("renderProcessPid").toLongLong();
+        ASSERT_GT(renderer, 0);
+        const Engine::Ref<Device::WebView> webView = Engine::FindComponent<Device::WebView>();
+        if (isHidden)
+            webView->Hide();
+        ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
+        Wait(0.5);
+        webView->Show();
+        WaitFor("the chapter from another renderer", [&] {
+            const QQuickItem& view = *Find("chapter").childItems().first();
+            const qint64 now = view.property("renderProcessPid").toLongLong();
+            return now > 0 && now != renderer && !view.property("loading").toBool();
+        });
+        EXPECT_EQ(log.Take("The renderer of 'file:///android_asset/Catalogue/gauges.html#0' ended, so the page is "
+                           "loaded again."),
+                  1);
+    }
+    WaitForDrawnChapter(*this);
+    Screenshot("manual-renderer-ended");
 }
 
 TEST_F(Journey, StepByStepAtPhoneSizes)

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickWebEngineProfile>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineUrlRequestInterceptor>
@@ -68,18 +69,19 @@ import QtQuick
 import QtWebEngine
 
 WebEngineView {
+    id: view
     required property QtObject surface
 
     function evaluate(script: string) { runJavaScript(script) }
 
-    visible: false
     transformOrigin: Item.TopLeft
     settings.errorPageEnabled: false
     settings.javascriptCanOpenWindows: false
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
     onContextMenuRequested: request => request.accepted = true
     onNavigationRequested: request => surface.Decide(request)
-    onLoadingChanged: load => surface.Report(load.status, load.url, load.errorString)
+    onLoadingChanged: load => surface.Report(view, load.status, load.url, load.errorString)
+    onRenderProcessTerminated: surface.Renew(view)
 })";
 
 // The mouse stands for a finger, so dragging scrolls instead of selecting.
@@ -110,30 +112,31 @@ class DesktopWebSurface : public QObject, public IWebSurface {
 
 public:
     DesktopWebSurface(QQmlEngine& engine, std::shared_ptr<PackOnly> pack, IBrowser::FinishedCallback onFinished)
-        : _pack(std::move(pack)), _onFinished(std::move(onFinished))
+        : _engine(engine), _pack(std::move(pack)), _onFinished(std::move(onFinished)), _view(MakeView())
+    {}
+
+    ~DesktopWebSurface() override
     {
-        QQmlComponent source(&engine);
-        source.setData(ViewSource, {});
-        _view.reset(
-            qobject_cast<QQuickItem*>(source.createWithInitialProperties({{"surface", QVariant::fromValue(this)}})));
-        if (!_view)
-            throw Engine::Error("Cannot make a web view: " + source.errorString().trimmed());
+        for (QQuickItem* view : _ended)
+            delete view;
     }
 
-    void SetBackgroundColor(const QColor& color) override { _view->setProperty("backgroundColor", color); }
-    void SetVisible(bool isVisible) override { _view->setVisible(isVisible); }
+    void SetBackgroundColor(const QColor& color) override
+    {
+        _background = color;
+        _view->setProperty("backgroundColor", color);
+    }
 
-    /// Scaling the rendered page would blur it, so the view has the screen's pixels and zooms the page itself.
+    void SetVisible(bool isVisible) override
+    {
+        _isVisible = isVisible;
+        Place();
+    }
+
     void Cover(QQuickItem& frame) override
     {
-        const qreal scale = Engine::ScreenScale(frame);
-        const QRect pixels = frame.mapRectToScene({{0, 0}, frame.size()}).toRect();
-        _view->setParentItem(&frame);
-        _view->setScale(1 / scale);
-        _view->setPosition(frame.mapFromScene(pixels.topLeft()));
-        _view->setSize(pixels.size());
-        if (!qFuzzyCompare(std::exchange(_zoom, scale), scale))
-            ApplyZoom();
+        _frame = &frame;
+        Place();
     }
 
     void Load(const QString& address) override
@@ -160,10 +163,13 @@ public:
         Engine::Log::Warning(QString("'%1' is not a page of the pack.").arg(_pack->ToAddress(file).toString()));
     }
 
-    Q_INVOKABLE void Report(int status, const QUrl& file, const QString& error)
+    Q_INVOKABLE void Report(QQuickItem* view, int status, const QUrl& file, const QString& error)
     {
+        if (view != _view.get())
+            return;
         const QString address = _pack->ToAddress(file).toString();
         if (status == QWebEngineLoadingInfo::LoadSucceededStatus) {
+            _renewals = 0;
             ApplyZoom();
             EvaluateJavaScript(DragToScroll);
             _onFinished(PageFound, address);
@@ -172,7 +178,65 @@ public:
         }
     }
 
+    /// Told by the view whose renderer has ended, once the engine knows. The old view goes once its signal returns.
+    Q_INVOKABLE void Renew(QQuickItem* ended)
+    {
+        if (ended != _view.get())
+            return;
+        const QUrl file = ended->property("url").toUrl();
+        const QString address = _pack->ToAddress(file).toString();
+        _ended.push_back(_view.release());
+        ended->setParentItem(nullptr);
+        QTimer::singleShot(0, this, [this, ended] {
+            std::erase(_ended, ended);
+            delete ended;
+        });
+
+        _view.reset(MakeView());
+        _view->setProperty("backgroundColor", _background);
+        ApplyZoom();
+        if (++_renewals > MaxRenewals) {
+            Fail(address, "its renderer ends each time it is loaded");
+        } else {
+            Engine::Log::Warning(QString("The renderer of '%1' ended, so the page is loaded again.").arg(address));
+            if (_pack->Allows(file))
+                _view->setProperty("url", file);
+        }
+        Place();
+    }
+
 private:
+    /// Times in a row that a page may lose its renderer before it loads.
+    static constexpr int MaxRenewals = 3;
+
+    QQuickItem* MakeView()
+    {
+        QQmlComponent source(&_engine);
+        source.setData(ViewSource, {});
+        auto* view =
+            qobject_cast<QQuickItem*>(source.createWithInitialProperties({{"surface", QVariant::fromValue(this)}}));
+        if (!view)
+            throw Engine::Error("Cannot make a web view: " + source.errorString().trimmed());
+        return view;
+    }
+
+    /// Scaling the rendered page would blur it, so the view has the screen's pixels and zooms the page itself.
+    void Place()
+    {
+        if (!_isVisible || !_frame || !_frame->isVisible()) {
+            _view->setParentItem(nullptr);
+            return;
+        }
+        const qreal scale = Engine::ScreenScale(*_frame);
+        const QRect pixels = _frame->mapRectToScene({{0, 0}, _frame->size()}).toRect();
+        _view->setParentItem(_frame);
+        _view->setScale(1 / scale);
+        _view->setPosition(_frame->mapFromScene(pixels.topLeft()));
+        _view->setSize(pixels.size());
+        if (!qFuzzyCompare(std::exchange(_zoom, scale), scale))
+            ApplyZoom();
+    }
+
     void ApplyZoom() { _view->setProperty("zoomFactor", _zoom); }
 
     void Fail(const QString& address, const QString& reason)
@@ -181,9 +245,15 @@ private:
         _onFinished(PageNotFound, address);
     }
 
+    QQmlEngine& _engine;
     std::shared_ptr<PackOnly> _pack;
     IBrowser::FinishedCallback _onFinished;
+    QColor _background;
+    bool _isVisible = false;
     qreal _zoom = 1;
+    int _renewals = 0;
+    QPointer<QQuickItem> _frame;
+    std::vector<QQuickItem*> _ended;
     std::unique_ptr<QQuickItem> _view;
 };
 
