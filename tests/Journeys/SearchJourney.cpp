@@ -6,6 +6,8 @@
 
 #include <QQuickWindow>
 
+#include <signal.h>
+
 using Shell::PageName;
 
 namespace {
@@ -21,6 +23,18 @@ QString AskPage(Journey& app, const QString& expression)
 void WaitUntilPageHas(Journey& app, const QString& condition)
 {
     app.WaitFor(condition, [&] { return AskPage(app, condition) == "true"; });
+}
+
+/// The renderer of the web page on the screen.
+qint64 ShownRenderer(Journey& app)
+{
+    for (const QQuickItem* frame : app.Window().contentItem()->findChildren<QQuickItem*>()) {
+        for (const QQuickItem* view : frame->childItems()) {
+            if (const qint64 renderer = view->property("renderProcessPid").toLongLong(); renderer > 0)
+                return renderer;
+        }
+    }
+    return 0;
 }
 
 void OpenSearch(Journey& app)
@@ -205,6 +219,15 @@ TEST_F(Journey, Chatbot)
     tab.Open();
     tab.SendQueryToWebView("باتری");
     WaitUntilPageHas(*this, lastAsked + " == 'باتری' && document.querySelectorAll('.answered').length == 2");
+
+    // So does one handed over while the page is loaded again, after the system ended its renderer.
+    ASSERT_EQ(::kill(pid_t(ShownRenderer(*this)), SIGKILL), 0);
+    WaitFor("the page to be loaded again", [&] {
+        return log.Take("The renderer of 'file:///android_asset/Chatbot/index.html' ended, so the page is loaded "
+                        "again.") == 1;
+    });
+    tab.SendQueryToWebView("ترمز");
+    WaitUntilPageHas(*this, lastAsked + " == 'ترمز' && document.querySelectorAll('.answered').length == 2");
 
     EXPECT_EQ(AskPage(*this, "ANSWERS.filter(entry => Matcher.find(entry.question).answer != entry).length"), "0");
     // The rarest words that a question shares with an entry weigh most, and an answer's text counts, less than its

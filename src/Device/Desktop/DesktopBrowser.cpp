@@ -141,6 +141,8 @@ public:
 
     void Load(const QString& address) override
     {
+        _isReloading = false;
+        _waitingScripts.clear();
         const QUrl file = _pack->ToFile(QUrl(address));
         if (_pack->Allows(file))
             _view->setProperty("url", file);
@@ -148,8 +150,11 @@ public:
             Fail(address, "the pack has no such page");
     }
 
+    /// A script given while the page is loaded again, after its renderer ended, runs once the page is there.
     void EvaluateJavaScript(const QString& script) override
     {
+        if (_isReloading)
+            return _waitingScripts.push_back(script);
         QMetaObject::invokeMethod(_view.get(), "evaluate", Q_ARG(QString, script));
     }
 
@@ -170,8 +175,11 @@ public:
         const QString address = _pack->ToAddress(file).toString();
         if (status == QWebEngineLoadingInfo::LoadSucceededStatus) {
             _renewals = 0;
+            _isReloading = false;
             ApplyZoom();
             EvaluateJavaScript(DragToScroll);
+            for (const QString& script : std::exchange(_waitingScripts, {}))
+                EvaluateJavaScript(script);
             _onFinished(PageFound, address);
         } else if (status == QWebEngineLoadingInfo::LoadFailedStatus && _pack->Allows(file)) {
             Fail(address, error);
@@ -195,12 +203,14 @@ public:
         _view.reset(MakeView());
         _view->setProperty("backgroundColor", _background);
         ApplyZoom();
-        if (++_renewals > MaxRenewals) {
-            Fail(address, "its renderer ends each time it is loaded");
-        } else {
+        _isReloading = ++_renewals <= MaxRenewals && _pack->Allows(file);
+        if (_isReloading) {
             Engine::Log::Warning(QString("The renderer of '%1' ended, so the page is loaded again.").arg(address));
-            if (_pack->Allows(file))
-                _view->setProperty("url", file);
+            _view->setProperty("url", file);
+        } else {
+            _waitingScripts.clear();
+            if (_renewals > MaxRenewals)
+                Fail(address, "its renderer ends each time it is loaded");
         }
         Place();
     }
@@ -241,6 +251,8 @@ private:
 
     void Fail(const QString& address, const QString& reason)
     {
+        _isReloading = false;
+        _waitingScripts.clear();
         Engine::Log::Error(QString("Cannot show '%1': %2").arg(address, reason));
         _onFinished(PageNotFound, address);
     }
@@ -252,6 +264,8 @@ private:
     bool _isVisible = false;
     qreal _zoom = 1;
     int _renewals = 0;
+    bool _isReloading = false;
+    std::vector<QString> _waitingScripts;
     QPointer<QQuickItem> _frame;
     std::vector<QQuickItem*> _ended;
     std::unique_ptr<QQuickItem> _view;
