@@ -4,7 +4,9 @@
 #include "Search/Chatbot/ChatbotTabController.h"
 #include "Support/Journey.h"
 
+#include <QDrag>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <signal.h>
 
@@ -204,13 +206,29 @@ TEST_F(Journey, Chatbot)
     Wait(0.5);
     Screenshot("chatbot-start");
     const QQuickItem& panel = Find("chatbotPanel");
-    Tap(panel.mapToScene({panel.width() / 2, panel.height() - 36}).toPoint());
+    const QPoint field = panel.mapToScene({panel.width() / 2, panel.height() - 36}).toPoint();
+    Tap(field);
     Type("پنچر شدم");
     Press(Qt::Key_Return);
     waitForAnswers(2);
     EXPECT_TRUE(AskPage(*this, lastAnswer).contains("زاپاس"));
     Wait(0.5);
     Screenshot("chatbot");
+
+    // Dragging words chosen in the field starts no drag and drop, which would wait for a pointer to be let go.
+    Type("ترمز دستی");
+    AskPage(*this, "document.getElementById('question').select() ?? true");
+    bool isHeld = false;
+    QTimer letGo;
+    letGo.setSingleShot(true);
+    letGo.callOnTimeout([&] {
+        isHeld = true;
+        QDrag::cancel();
+    });
+    letGo.start(std::chrono::seconds(5));
+    Drag(field, field - QPoint(0, 200), 30);
+    WaitFrames(10);
+    EXPECT_FALSE(isHeld);
 
     // A query handed over while the page is still starting over waits for the new page.
     auto& tab = *Resolve<Search::ChatbotTabController>();

@@ -84,7 +84,8 @@ WebEngineView {
     onRenderProcessTerminated: surface.Renew(view)
 })";
 
-// The mouse stands for a finger, so dragging scrolls instead of selecting.
+// The mouse stands for a finger, so dragging scrolls instead of selecting, and carries nothing away: a drag and drop
+// would hold the app in its own loop until a pointer is let go.
 constexpr auto DragToScroll = R"(
 if (!window.dragsToScroll) {
     window.dragsToScroll = true;
@@ -105,6 +106,7 @@ if (!window.dragsToScroll) {
             scroller.scrollBy({top: lastY - event.clientY, behavior: 'instant'});
         lastY = event.clientY;
     });
+    addEventListener('dragstart', event => event.preventDefault());
 })";
 
 class DesktopWebSurface : public QObject, public IWebSurface {
