@@ -9,6 +9,7 @@
 #include <QVideoSink>
 
 #include <gmock/gmock.h>
+#include <gst/gst.h>
 
 using namespace Device;
 
@@ -121,6 +122,77 @@ TEST_F(Playback, SeeksAtOnceAndPausesWhereItIs)
     EXPECT_NEAR(playback.Time(), 0, 0.03);
     EXPECT_EQ(reports.ends, 0);
     EXPECT_THAT(reports.errors, testing::IsEmpty());
+}
+
+/// Counts GStreamer's player elements from their making to their end, through a hook that GStreamer calls for every
+/// element it makes.
+class PlayerElements {
+public:
+    PlayerElements()
+    {
+        [[maybe_unused]] static const bool isHooked = [] {
+            gst_init(nullptr, nullptr);
+            const GType type =
+                g_type_register_static_simple(GST_TYPE_TRACER, "CarManualElementCount", sizeof(GstTracerClass), nullptr,
+                                              sizeof(GstTracer), nullptr, GTypeFlags(0));
+            // GStreamer keeps the hook, and with it the tracer, until the process ends.
+            auto* tracer = GST_TRACER(g_object_new(type, nullptr));
+            gst_tracing_register_hook(tracer, "element-new", G_CALLBACK(&PlayerElements::OnNew));
+            gst_object_unref(tracer);
+            return true;
+        }();
+        Counter() = this;
+    }
+
+    ~PlayerElements() { Counter() = nullptr; }
+
+    int Alive() const { return _alive; }
+    int Made() const { return _made; }
+
+private:
+    /// Elements are made and end on GStreamer's threads too.
+    static std::atomic<PlayerElements*>& Counter()
+    {
+        static std::atomic<PlayerElements*> counter = nullptr;
+        return counter;
+    }
+
+    static void OnNew(GstTracer*, GstClockTime, GstElement* element)
+    {
+        PlayerElements* counter = Counter();
+        if (!counter || std::strcmp(G_OBJECT_TYPE_NAME(element), "GstPlayBin") != 0)
+            return;
+        ++counter->_made;
+        ++counter->_alive;
+        g_object_weak_ref(G_OBJECT(element), &PlayerElements::OnEnd, nullptr);
+    }
+
+    static void OnEnd(gpointer, GObject*)
+    {
+        if (PlayerElements* counter = Counter())
+            --counter->_alive;
+    }
+
+    std::atomic<int> _made = 0, _alive = 0;
+};
+
+TEST_F(Playback, AClipThatIsClosedLeavesNothingOfItsPlayerBehind)
+{
+    const PlayerElements players;
+    {
+        DesktopPlayback playback;
+        playback.SetVideoOutput(&output);
+        for (const bool hasPicture : {true, false, true}) {
+            playback.SetClip(Clip(hasPicture));
+            WaitFor("the length", [&] { return playback.Length() > 0; });
+            playback.Play();
+            WaitFor("playback", [&] { return playback.Time() > 0.2; });
+        }
+        // One replaced while it is still being opened.
+        playback.SetClip(Clip(false));
+    }
+    EXPECT_EQ(players.Made(), 4);
+    WaitFor("the players to end", [&] { return players.Alive() == 0; });
 }
 
 TEST_F(Playback, ReportsAClipThatCannotBePlayedOnce)

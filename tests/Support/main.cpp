@@ -20,8 +20,9 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-/// Leaks inside the system's libraries, which set themselves up once and are unloaded before the check. Blocks that
-/// glib hands to the media player's streaming threads are reported with no frame beyond glib; nothing of ours calls it.
+/// Leaks inside the system's libraries, which set themselves up once and are unloaded before the check. A block that
+/// glib takes as it is loaded is reported with no frame beyond glib, whose frames the quick unwinder cannot follow; so
+/// is every block of GStreamer's, which is why the players' own test counts the player elements that outlive a clip.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libpulse\n"

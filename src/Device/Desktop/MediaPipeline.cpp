@@ -173,7 +173,8 @@ struct MediaPipeline::Shared {
     }
 
     /// Keeps what the main thread reads, in a queue of its own: the bus would queue a message only after this returns,
-    /// and a main thread woken in between would miss it.
+    /// and a main thread woken in between would miss it. A message that the handler drops is the handler's to release;
+    /// one left unreleased holds the element that sent it, and with it the whole pipeline.
     static GstBusSyncReply OnMessage(GstBus*, GstMessage* message, gpointer data)
     {
         switch (GST_MESSAGE_TYPE(message)) {
@@ -183,11 +184,12 @@ struct MediaPipeline::Shared {
         case GST_MESSAGE_DURATION_CHANGED: {
             auto& shared = *static_cast<Shared*>(data);
             const std::lock_guard lock(shared.mutex);
-            shared.messages.push_back(gst_message_ref(message));
+            shared.messages.push_back(message);
             shared.Wake();
             break;
         }
         default:
+            gst_message_unref(message);
             break;
         }
         return GST_BUS_DROP;
