@@ -15,7 +15,12 @@ constexpr double ArEngineSeconds = 10;
 Engine::Task<bool> PageHandler::OpenAsync(PageName pageName, std::shared_ptr<PageData> data, bool addToHistory)
 {
     const PageConfig* config = TryGetPageConfig(pageName);
-    if (!config || IsCurrentPage(pageName) || !co_await CanProceedWithOpening(pageName))
+    if (!config || IsCurrentPage(pageName))
+        co_return false;
+    // A request that a newer one overtakes while its page is checked gives way, or two backs in a row would end on the
+    // page of the first with the history of the second, from which back leads nowhere.
+    const int request = ++_requestsMade;
+    if (!co_await CanProceedWithOpening(pageName) || request != _requestsMade)
         co_return false;
     // One change at a time: the scenes refuse a second transition, and its page would open without them.
     co_await Engine::WaitUntil([this] { return !_isChangingPage; });
