@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <thread>
 
@@ -20,7 +21,8 @@ namespace {
 // The player element's flags, as GStreamer numbers them.
 constexpr guint PlaysVideo = 1 << 0, PlaysAudio = 1 << 1, ShowsSubtitles = 1 << 2;
 
-/// Counts the threads that run pipelines' jobs, and lets the process end only once they are done, or after a time.
+/// Runs the threads of pipelines' jobs, and lets the process end only once they have ended, or after a time. Each is
+/// joined, not only done, so that none is still ending its thread when the process ends.
 class Workers {
 public:
     static Workers& Instance()
@@ -29,29 +31,42 @@ public:
         return workers;
     }
 
-    void Add()
+    void Start(std::function<void()> work)
     {
         const std::lock_guard lock(_mutex);
-        ++_count;
-    }
-
-    void Remove()
-    {
-        const std::lock_guard lock(_mutex);
-        --_count;
-        _done.notify_all();
+        JoinEnded();
+        _threads.emplace_back([this, work = std::move(work)] {
+            work();
+            const std::lock_guard lock(_mutex);
+            _ended.push_back(std::this_thread::get_id());
+            _done.notify_all();
+        });
     }
 
     ~Workers()
     {
         std::unique_lock lock(_mutex);
-        _done.wait_for(lock, std::chrono::seconds(10), [this] { return _count == 0; });
+        _done.wait_for(lock, std::chrono::seconds(10), [this] { return _ended.size() == _threads.size(); });
+        JoinEnded();
+        for (std::thread& stuck : _threads)
+            stuck.detach();
     }
 
 private:
+    /// Call with `_mutex` held. An ended thread needs it no more.
+    void JoinEnded()
+    {
+        for (const std::thread::id id : std::exchange(_ended, {})) {
+            const auto thread = std::ranges::find(_threads, id, &std::thread::get_id);
+            thread->join();
+            _threads.erase(thread);
+        }
+    }
+
     std::mutex _mutex;
     std::condition_variable _done;
-    int _count = 0;
+    std::list<std::thread> _threads;
+    std::vector<std::thread::id> _ended;
 };
 
 /// Runs one pipeline's jobs in the order they were posted, on a thread of its own while there are any, so that a
@@ -64,11 +79,7 @@ public:
         _jobs.push_back(std::move(job));
         if (std::exchange(_isRunning, true))
             return;
-        Workers::Instance().Add();
-        std::thread([self = shared_from_this()] {
-            self->Drain();
-            Workers::Instance().Remove();
-        }).detach();
+        Workers::Instance().Start([self = shared_from_this()] { self->Drain(); });
     }
 
 private:
