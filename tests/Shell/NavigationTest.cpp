@@ -414,11 +414,11 @@ TEST_F(Pages, TwoBacksInOneFrameEndWhereTheSecondLeads)
     EXPECT_TRUE(Open(PageName::ArMain));
     EXPECT_TRUE(Open(PageName::Search));
     Trace();
-    // Going back to the camera's page checks the camera first; the second back goes on past it meanwhile.
+    // Going back to the camera's page checks the camera first, and the second back waits for it.
     pages->Back();
     pages->Back();
     Step(5);
-    EXPECT_EQ(Trace(), "-search +menu");
+    EXPECT_EQ(Trace(), "-search +ar -ar +menu");
     EXPECT_EQ(pages->CurrentPageName(), PageName::MainMenu);
     EXPECT_TRUE(Open(PageName::SimulationMain));
     pages->Back();

@@ -15,12 +15,7 @@ constexpr double ArEngineSeconds = 10;
 Engine::Task<bool> PageHandler::OpenAsync(PageName pageName, std::shared_ptr<PageData> data, bool addToHistory)
 {
     const PageConfig* config = TryGetPageConfig(pageName);
-    if (!config || IsCurrentPage(pageName))
-        co_return false;
-    // A request that a newer one overtakes while its page is checked gives way, or two backs in a row would end on the
-    // page of the first with the history of the second, from which back leads nowhere.
-    const int request = ++_requestsMade;
-    if (!co_await CanProceedWithOpening(pageName) || request != _requestsMade)
+    if (!config || IsCurrentPage(pageName) || !co_await CanProceedWithOpening(pageName))
         co_return false;
     // One change at a time: the scenes refuse a second transition, and its page would open without them.
     co_await Engine::WaitUntil([this] { return !_isChangingPage; });
@@ -40,11 +35,21 @@ void PageHandler::Open(PageName pageName, std::shared_ptr<PageData> data, bool a
 
 void PageHandler::Back()
 {
+    BackAsync();
+}
+
+Engine::Task<> PageHandler::BackAsync()
+{
+    // One back at a time: the page of one may take frames to check, and a second that opened its own page meanwhile
+    // would be covered by it, with a history from which back leads nowhere.
+    const int turn = _backsAsked++;
+    co_await Engine::WaitUntil([this, turn] { return _backsDone == turn; });
+    const Engine::Finally endTurn([this] { ++_backsDone; });
     if (_pageHistory.empty())
-        return;
+        co_return;
     const PageName previous = _pageHistory.back();
     _pageHistory.pop_back();
-    Open(previous, nullptr, false);
+    co_await OpenAsync(previous, nullptr, false);
 }
 
 void PageHandler::OnCreated()

@@ -26,9 +26,8 @@ class PageHandler : public Engine::Component {
     Q_PROPERTY(bool showOrientationPanelIfAutoRotateFails MEMBER showOrientationPanelIfAutoRotateFails)
 
 public:
-    /// False when the page is unknown, is open already, is an AR page whose camera cannot be had, or was overtaken by a
-    /// newer request while it was checked. True does not mean that the page is visible: it may be waiting for the
-    /// device to be turned.
+    /// False when the page is unknown, is open already, or is an AR page whose camera cannot be had. True does not mean
+    /// that the page is visible: it may be waiting for the device to be turned.
     Engine::Task<bool> OpenAsync(PageName pageName, std::shared_ptr<PageData> data = {}, bool addToHistory = true);
     void Open(PageName pageName, std::shared_ptr<PageData> data = {}, bool addToHistory = true);
 
@@ -55,6 +54,7 @@ private:
     QQmlListProperty<PageConfig> PageConfigs() { return {this, &pageConfigs}; }
     const PageConfig* TryGetPageConfig(PageName pageName) const;
     bool IsCurrentPage(PageName pageName) const { return pageName == _currentPageName && _currentPageController; }
+    Engine::Task<> BackAsync();
 
     Engine::Task<bool> CanProceedWithOpening(PageName pageName);
     Engine::Task<bool> CheckPermissions();
@@ -88,7 +88,8 @@ private:
     std::vector<PageName> _pageHistory;
     bool _isAwaitingPage = false;
     bool _isChangingPage = false;
-    int _requestsMade = 0;
+    int _backsAsked = 0;
+    int _backsDone = 0;
 };
 
 } // namespace Shell
