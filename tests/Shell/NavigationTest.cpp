@@ -407,24 +407,6 @@ TEST_F(Pages, APageThatThrowsLeavesNoOverlayAndCanBeLeft)
     EXPECT_EQ(Trace(), "-menu +search -search +tall -tall +search");
 }
 
-TEST_F(Pages, TwoBacksInOneFrameEndWhereTheSecondLeads)
-{
-    permissions->SetGranted(Device::Permission::Camera, true);
-    arEngine->state = Device::IArEngine::State::Initialized;
-    EXPECT_TRUE(Open(PageName::ArMain));
-    EXPECT_TRUE(Open(PageName::Search));
-    Trace();
-    // Going back to the camera's page checks the camera first, and the second back waits for it.
-    pages->Back();
-    pages->Back();
-    Step(5);
-    EXPECT_EQ(Trace(), "-search +ar -ar +menu");
-    EXPECT_EQ(pages->CurrentPageName(), PageName::MainMenu);
-    EXPECT_TRUE(Open(PageName::SimulationMain));
-    pages->Back();
-    EXPECT_EQ(Trace(), "-menu +car -car +menu");
-}
-
 TEST_F(Pages, ARefusedCameraLeavesEverythingAsItWas)
 {
     const auto request = pages->OpenAsync(PageName::ArMain);

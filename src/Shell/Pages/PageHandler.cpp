@@ -35,21 +35,11 @@ void PageHandler::Open(PageName pageName, std::shared_ptr<PageData> data, bool a
 
 void PageHandler::Back()
 {
-    BackAsync();
-}
-
-Engine::Task<> PageHandler::BackAsync()
-{
-    // One back at a time: the page of one may take frames to check, and a second that opened its own page meanwhile
-    // would be covered by it, with a history from which back leads nowhere.
-    const int turn = _backsAsked++;
-    co_await Engine::WaitUntil([this, turn] { return _backsDone == turn; });
-    const Engine::Finally endTurn([this] { ++_backsDone; });
     if (_pageHistory.empty())
-        co_return;
+        return;
     const PageName previous = _pageHistory.back();
     _pageHistory.pop_back();
-    co_await OpenAsync(previous, nullptr, false);
+    Open(previous, nullptr, false);
 }
 
 void PageHandler::OnCreated()

@@ -54,7 +54,6 @@ private:
     QQmlListProperty<PageConfig> PageConfigs() { return {this, &pageConfigs}; }
     const PageConfig* TryGetPageConfig(PageName pageName) const;
     bool IsCurrentPage(PageName pageName) const { return pageName == _currentPageName && _currentPageController; }
-    Engine::Task<> BackAsync();
 
     Engine::Task<bool> CanProceedWithOpening(PageName pageName);
     Engine::Task<bool> CheckPermissions();
@@ -88,8 +87,6 @@ private:
     std::vector<PageName> _pageHistory;
     bool _isAwaitingPage = false;
     bool _isChangingPage = false;
-    int _backsAsked = 0;
-    int _backsDone = 0;
 };
 
 } // namespace Shell
