@@ -303,6 +303,39 @@ TEST_F(Pages, OverlappingRequestsTakeTurnsAndEachPageHasItsScenes)
     EXPECT_EQ(handler->CurrentScene(), SceneName::Content);
 }
 
+TEST_F(Pages, TwoBacksInOneFrameEndWhereTheSecondLeadsEvenPastTheCameraPage)
+{
+    permissions->SetGranted(Device::Permission::Camera, true);
+    arEngine->state = Device::IArEngine::State::Initialized;
+    // The camera page is checked for a frame or more before it opens; a second back meanwhile goes past it.
+    struct Case {
+        std::vector<PageName> path;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {{PageName::ArMain, PageName::Search}, "-search +menu"},
+        {{PageName::Search, PageName::ArMain, PageName::SimulationMain}, "-car +search"},
+        {{PageName::ArMain, PageName::Search, PageName::SimulationMain}, "-car +search -search +ar"},
+    };
+    for (const auto& [path, trace] : cases) {
+        for (const PageName page : path)
+            ASSERT_TRUE(Open(page));
+        Trace();
+        pages->Back();
+        pages->Back();
+        Step(6);
+        EXPECT_EQ(Trace(), trace);
+        // And backs from there lead home.
+        for (int i = 0; i < 3 && pages->CurrentPageName() != PageName::MainMenu; ++i) {
+            pages->Back();
+            Step(6);
+        }
+        EXPECT_EQ(pages->CurrentPageName(), PageName::MainMenu) << trace;
+        Trace();
+    }
+    EXPECT_FALSE(IsShown("loading"));
+}
+
 TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
 {
     Open(PageName::SimulationContent, "x");

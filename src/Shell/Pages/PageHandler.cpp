@@ -14,8 +14,18 @@ constexpr double ArEngineSeconds = 10;
 
 Engine::Task<bool> PageHandler::OpenAsync(PageName pageName, std::shared_ptr<PageData> data, bool addToHistory)
 {
+    return ChangePage(pageName, std::move(data), addToHistory, 0);
+}
+
+Engine::Task<bool> PageHandler::ChangePage(PageName pageName, std::shared_ptr<PageData> data, bool addToHistory,
+                                           std::uint64_t back)
+{
     const PageConfig* config = TryGetPageConfig(pageName);
     if (!config || IsCurrentPage(pageName) || !co_await CanProceedWithOpening(pageName))
+        co_return false;
+    // A back taken while this back's page was being checked has gone past that page, and its own page may already be
+    // open: opening this one now would cover it with a page that history no longer leads back from.
+    if (back && back != _backs)
         co_return false;
     // One change at a time: the scenes refuse a second transition, and its page would open without them.
     co_await Engine::WaitUntil([this] { return !_isChangingPage; });
@@ -39,7 +49,7 @@ void PageHandler::Back()
         return;
     const PageName previous = _pageHistory.back();
     _pageHistory.pop_back();
-    Open(previous, nullptr, false);
+    ChangePage(previous, nullptr, false, ++_backs);
 }
 
 void PageHandler::OnCreated()

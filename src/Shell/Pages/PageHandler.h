@@ -10,6 +10,7 @@
 
 #include <QQmlListProperty>
 
+#include <cstdint>
 #include <map>
 
 namespace Shell {
@@ -55,6 +56,9 @@ private:
     const PageConfig* TryGetPageConfig(PageName pageName) const;
     bool IsCurrentPage(PageName pageName) const { return pageName == _currentPageName && _currentPageController; }
 
+    /// `back` numbers a request made by a back, 0 any other.
+    Engine::Task<bool> ChangePage(PageName pageName, std::shared_ptr<PageData> data, bool addToHistory,
+                                  std::uint64_t back);
     Engine::Task<bool> CanProceedWithOpening(PageName pageName);
     Engine::Task<bool> CheckPermissions();
     Engine::Task<bool> InitializePagesDependency();
@@ -85,6 +89,7 @@ private:
     Engine::Ref<IPageController> _currentPageController;
     std::shared_ptr<PageData> _currentPageData;
     std::vector<PageName> _pageHistory;
+    std::uint64_t _backs = 0;
     bool _isAwaitingPage = false;
     bool _isChangingPage = false;
 };
