@@ -314,6 +314,20 @@ TEST_F(LabelLayer, AStillViewIsNotLaidOutAgainWhateverCollides)
     EXPECT_EQ(log.Take("[LayoutSolver]"), 0);
 }
 
+TEST_F(LabelLayer, AViewThatComesToRestPlacesWhatFoundNoPlaceWhileItMoved)
+{
+    // The second hotspot comes into view under the first one's label, which keeps its place while the view moves;
+    // laid out afresh, both have room.
+    Show({{"one", {100, 300}}, {"two", {-500, 300}}});
+    ASSERT_THAT(Labels().keys(), ElementsAre("one"));
+    Move("two", Labels()["one"]->AnchoredPosition());
+    Frames(2);
+    EXPECT_THAT(Labels().keys(), ElementsAre("one"));
+
+    Settle();
+    EXPECT_THAT(Labels().keys(), UnorderedElementsAre("one", "two"));
+}
+
 TEST_F(LabelLayer, LabelsMoveOutOfNewMarginsAndIntoANewScreen)
 {
     Show({{"spot", {180, 300}, "preferredDirection: LabelDirection.Top"}});
