@@ -1,5 +1,4 @@
 import QtQuick
-import QtMultimedia
 import Engine
 import Device
 import Shell
@@ -20,7 +19,7 @@ AppCanvas {
         anchors.fill: parent
         color: "transparent"
 
-        VideoOutput { id: video; anchors.fill: parent; opacity: picture.color.a }
+        VideoPicture { id: video; anchors.fill: parent; opacity: picture.color.a }
     }
     TextButton {
         objectName: "skip"

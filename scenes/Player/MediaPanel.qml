@@ -1,5 +1,4 @@
 import QtQuick
-import QtMultimedia
 import Engine
 import Device
 import Content
@@ -46,7 +45,7 @@ UiObject {
             anchors.fill: parent
             onClicked: { linger.restart(); videoPlayer.Play() }
 
-            VideoOutput { id: screen; objectName: "videoPicture"; anchors.fill: parent }
+            VideoPicture { id: screen; objectName: "videoPicture"; anchors.fill: parent }
             IconBadge {
                 anchors.centerIn: parent
                 visible: !controls.isPlaying

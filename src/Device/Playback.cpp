@@ -2,7 +2,47 @@
 
 #include "Engine/Log.h"
 
+#include <QQuickWindow>
+#include <QSGImageNode>
+
 namespace Device {
+
+void VideoPicture::Show(QImage picture)
+{
+    _picture = std::move(picture);
+    Fit();
+    update();
+}
+
+void VideoPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    Fit();
+}
+
+void VideoPicture::Fit()
+{
+    QRectF fitted;
+    if (!_picture.isNull() && !size().isEmpty()) {
+        fitted.setSize(QSizeF(_picture.size()).scaled(size(), Qt::KeepAspectRatio));
+        fitted.moveCenter(boundingRect().center());
+    }
+    if (std::exchange(_contentRect, fitted) != fitted)
+        emit contentRectChanged();
+}
+
+QSGNode* VideoPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    delete old;
+    if (_picture.isNull() || _contentRect.isEmpty())
+        return nullptr;
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(_picture));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setRect(_contentRect);
+    return node;
+}
 
 void MediaSource::OnInjected()
 {

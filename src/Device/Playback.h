@@ -3,9 +3,41 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Timeline/TimelineAsset.h"
 
+#include <QImage>
+#include <QQuickItem>
 #include <QUrl>
 
 namespace Device {
+
+/// Where a video's pictures are shown: each fitted into the item, as large as it goes without being cut.
+class VideoPicture : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QRectF contentRect READ ContentRect NOTIFY contentRectChanged)
+
+public:
+    VideoPicture() { setFlag(ItemHasContents); }
+
+    /// A null picture shows nothing.
+    void Show(QImage picture);
+    const QImage& Picture() const { return _picture; }
+
+    /// Where the picture lies in the item; empty while there is none.
+    QRectF ContentRect() const { return _contentRect; }
+
+signals:
+    void contentRectChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    void Fit();
+
+    QImage _picture;
+    QRectF _contentRect;
+};
 
 /// Plays one sound or video file. Times are in seconds.
 class IPlayback : public QObject {
@@ -16,8 +48,8 @@ public:
     virtual void SetClip(const QUrl& clip) = 0;
     virtual QUrl Clip() const = 0;
 
-    /// A QML `VideoOutput`.
-    virtual void SetVideoOutput(QObject* output) = 0;
+    /// Where a video's pictures go; none for a sound.
+    virtual void SetVideoOutput(VideoPicture* output) = 0;
 
     virtual void Play() = 0;
     virtual void Pause() = 0;
@@ -67,13 +99,13 @@ public:
 class VideoPlayer : public MediaSource {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* output MEMBER output)
+    Q_PROPERTY(Device::VideoPicture* output MEMBER output)
 
 protected:
     void OnInjected() override;
 
 private:
-    QObject* output = nullptr;
+    VideoPicture* output = nullptr;
 };
 
 } // namespace Device

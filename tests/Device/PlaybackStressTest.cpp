@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVideoFrame>
-#include <QVideoSink>
 
 #include <gmock/gmock.h>
 
@@ -68,17 +67,17 @@ TEST(PlaybackStress, ChangesAndSeeksWithoutFreezingOnABusyMachine)
 
     const Testing::LogSpy log;
     const Testing::Watchdog watchdog;
-    QVideoSink screen;
-    QObject output;
-    output.setProperty("videoSink", QVariant::fromValue(&screen));
+    VideoPicture screen;
+    screen.setSize({90, 60});
     DesktopPlayback video, voice;
-    video.SetVideoOutput(&output);
+    video.SetVideoOutput(&screen);
     QStringList errors;
     for (IPlayback* playback : {&video, &voice})
         QObject::connect(playback, &IPlayback::failed, playback, [&](const QString& reason) { errors << reason; });
     int pictures = 0, footageFrames = 0;
-    QObject::connect(&screen, &QVideoSink::videoFrameChanged, &screen,
-                     [&](const QVideoFrame& frame) { pictures += frame.isValid(); });
+    // Each clip blanks the screen, so this counts the clips whose picture came.
+    QObject::connect(&screen, &VideoPicture::contentRectChanged, &screen,
+                     [&] { pictures += !screen.ContentRect().isEmpty(); });
     DesktopCamera camera(footage, {}, [&](const QVideoFrame& frame) { footageFrames += frame.isValid(); });
 
     const Load load;
@@ -112,7 +111,7 @@ TEST(PlaybackStress, ChangesAndSeeksWithoutFreezingOnABusyMachine)
             QCoreApplication::processEvents();
         while (!pause.hasExpired());
     }
-    std::printf("%d changes in %.1f s, %d pictures shown, %d frames of footage\n", changes, clock.elapsed() / 1000.0,
+    std::printf("%d changes in %.1f s, %d clips shown, %d frames of footage\n", changes, clock.elapsed() / 1000.0,
                 pictures, footageFrames);
 
     // Everything still answers.

@@ -5,8 +5,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <gmock/gmock.h>
 #include <gst/gst.h>
@@ -31,7 +29,7 @@ struct Reports {
 
 class Playback : public testing::Test {
 protected:
-    Playback() { output.setProperty("videoSink", QVariant::fromValue(&screen)); }
+    Playback() { screen.setSize({180, 180}); }
 
     /// One second of a red picture with a tone, or of the tone alone.
     QUrl Clip(bool hasPicture)
@@ -55,19 +53,19 @@ protected:
     }
 
     QTemporaryDir folder;
-    QVideoSink screen;
-    QObject output;
+    VideoPicture screen;
 };
 
 TEST_F(Playback, ShowsTheFirstPictureThenPlaysToOneEnd)
 {
     DesktopPlayback playback;
     const Reports reports(playback);
-    playback.SetVideoOutput(&output);
+    playback.SetVideoOutput(&screen);
     playback.SetClip(Clip(true));
-    WaitFor("the first picture", [&] { return screen.videoFrame().isValid() && playback.Length() > 0; });
-    EXPECT_EQ(screen.videoFrame().size(), QSize(90, 60));
-    EXPECT_GT(PictureOf(screen.videoFrame()).pixelColor(45, 30).red(), 220);
+    WaitFor("the first picture", [&] { return !screen.Picture().isNull() && playback.Length() > 0; });
+    EXPECT_EQ(screen.Picture().size(), QSize(90, 60));
+    EXPECT_GT(screen.Picture().pixelColor(45, 30).red(), 220);
+    EXPECT_EQ(screen.ContentRect(), QRectF(0, 30, 180, 120)) << "fitted, neither cut nor stretched";
     EXPECT_NEAR(playback.Length(), 1.0, 0.1);
     EXPECT_FALSE(playback.IsPlaying());
     EXPECT_EQ(playback.Time(), 0);
@@ -83,7 +81,7 @@ TEST_F(Playback, ShowsTheFirstPictureThenPlaysToOneEnd)
     playback.Play();
     EXPECT_TRUE(playback.IsPlaying());
     WaitFor("the end", [&] { return reports.ends == 1; });
-    EXPECT_FALSE(screen.videoFrame().isValid()) << "a sound shows no picture";
+    EXPECT_TRUE(screen.Picture().isNull() && screen.ContentRect().isEmpty()) << "a sound shows no picture";
     EXPECT_TRUE(playback.IsMuted());
     WaitFor("the second end", [&] { return reports.ends == 2; });
     EXPECT_FALSE(playback.IsPlaying());
@@ -181,7 +179,7 @@ TEST_F(Playback, AClipThatIsClosedLeavesNothingOfItsPlayerBehind)
     const PlayerElements players;
     {
         DesktopPlayback playback;
-        playback.SetVideoOutput(&output);
+        playback.SetVideoOutput(&screen);
         for (const bool hasPicture : {true, false, true}) {
             playback.SetClip(Clip(hasPicture));
             WaitFor("the length", [&] { return playback.Length() > 0; });
@@ -204,7 +202,7 @@ TEST_F(Playback, ReportsAClipThatCannotBePlayedOnce)
     for (const QString& path : {junk.fileName(), folder.filePath("missing.ogg")}) {
         DesktopPlayback playback;
         const Reports reports(playback);
-        playback.SetVideoOutput(&output);
+        playback.SetVideoOutput(&screen);
         playback.SetClip(QUrl::fromLocalFile(path));
         playback.Play();
         WaitFor("the error", [&] { return !reports.errors.isEmpty(); });

@@ -12,7 +12,7 @@ struct ScriptedPlayback : Device::IPlayback {
         clip = newClip;
     }
     QUrl Clip() const override { return clip; }
-    void SetVideoOutput(QObject*) override {}
+    void SetVideoOutput(Device::VideoPicture*) override {}
     void Play() override { isPlaying = !clip.isEmpty(); }
     void Pause() override { isPlaying = false; }
     void Stop() override

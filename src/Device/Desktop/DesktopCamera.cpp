@@ -66,6 +66,9 @@ QImage PictureOf(QVideoFrame frame)
         return FromYuv(frame, {0, 0, 1}, {1, 0, 2}, {1, 1, 2}, 2);
     case QVideoFrameFormat::Format_YUYV:
         return FromYuv(frame, {0, 0, 2}, {0, 1, 4}, {0, 3, 4}, 1);
+    case QVideoFrameFormat::Format_RGBX8888:
+        return QImage(frame.bits(0), frame.width(), frame.height(), frame.bytesPerLine(0), QImage::Format_RGBX8888)
+            .copy();
     default:
         return frame.toImage().convertToFormat(QImage::Format_RGB32);
     }

@@ -1,9 +1,9 @@
 #include "Device/Desktop/DesktopPlayback.h"
 
+#include "Device/Desktop/DesktopCamera.h"
 #include "Device/Desktop/MediaPipeline.h"
 
 #include <QVideoFrame>
-#include <QVideoSink>
 
 namespace Device {
 
@@ -16,8 +16,8 @@ void DesktopPlayback::SetClip(const QUrl& clip)
     _pipeline.reset();
     _isPlaying = _hasFailed = false;
     _clip = clip;
-    if (QVideoSink* screen = Screen())
-        screen->setVideoFrame({});
+    if (_screen)
+        _screen->Show({});
     if (!clip.isEmpty())
         Open();
 }
@@ -77,8 +77,8 @@ void DesktopPlayback::Open()
     MediaPipeline::Listener listener{
         .onFrame =
             [this](const QVideoFrame& frame) {
-                if (QVideoSink* screen = Screen())
-                    screen->setVideoFrame(frame);
+                if (_screen)
+                    _screen->Show(PictureOf(frame));
             },
         .onLength = [this] { emit lengthChanged(); },
         .onEnd =
@@ -88,7 +88,7 @@ void DesktopPlayback::Open()
             },
         .onError = [this](const QString& reason) { Fail(reason); },
     };
-    const auto kind = Screen() ? MediaPipeline::Kind::Video : MediaPipeline::Kind::Sound;
+    const auto kind = _screen ? MediaPipeline::Kind::Video : MediaPipeline::Kind::Sound;
     _pipeline = std::make_unique<MediaPipeline>(_clip, kind, std::move(listener));
     if (_isMuted)
         _pipeline->SetMuted(true);
@@ -99,11 +99,6 @@ void DesktopPlayback::Fail(const QString& reason)
     _isPlaying = false;
     if (!std::exchange(_hasFailed, true))
         emit failed(reason);
-}
-
-QVideoSink* DesktopPlayback::Screen() const
-{
-    return _videoOutput ? _videoOutput->property("videoSink").value<QVideoSink*>() : nullptr;
 }
 
 } // namespace Device

@@ -4,8 +4,6 @@
 
 #include <QPointer>
 
-class QVideoSink;
-
 namespace Device {
 
 class MediaPipeline;
@@ -19,7 +17,7 @@ public:
 
     void SetClip(const QUrl& clip) override;
     QUrl Clip() const override { return _clip; }
-    void SetVideoOutput(QObject* output) override { _videoOutput = output; }
+    void SetVideoOutput(VideoPicture* output) override { _screen = output; }
 
     void Play() override;
     void Pause() override;
@@ -36,10 +34,9 @@ public:
 private:
     void Open();
     void Fail(const QString& reason);
-    QVideoSink* Screen() const;
 
     QUrl _clip;
-    QPointer<QObject> _videoOutput;
+    QPointer<VideoPicture> _screen;
     std::unique_ptr<MediaPipeline> _pipeline;
     bool _isPlaying = false;
     bool _isMuted = false;

@@ -111,7 +111,7 @@ void Tell(const Listener& listener, const Values&... values)
         copy(values...);
 }
 
-/// A copy, so that GStreamer's buffer goes back to it at once.
+/// A copy, so that GStreamer's buffer goes back to it at once. Planar I420 or packed RGBx, as the sink asked for.
 QVideoFrame PictureOf(GstSample* sample)
 {
     GstVideoInfo info;
@@ -120,21 +120,24 @@ QVideoFrame PictureOf(GstSample* sample)
     GstVideoFrame source;
     if (!gst_video_frame_map(&source, &info, gst_sample_get_buffer(sample), GST_MAP_READ))
         return {};
+    const Engine::Finally unmap([&] { gst_video_frame_unmap(&source); });
     const int width = GST_VIDEO_INFO_WIDTH(&info), height = GST_VIDEO_INFO_HEIGHT(&info);
-    QVideoFrame picture(QVideoFrameFormat(QSize(width, height), QVideoFrameFormat::Format_YUV420P));
-    if (picture.map(QVideoFrame::WriteOnly)) {
-        for (int plane = 0; plane < 3; ++plane) {
-            const int rows = plane ? (height + 1) / 2 : height, bytes = plane ? (width + 1) / 2 : width;
-            const auto* from = static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&source, plane));
-            const int fromStride = GST_VIDEO_FRAME_PLANE_STRIDE(&source, plane);
-            for (int row = 0; row < rows; ++row)
-                std::memcpy(picture.bits(plane) + row * picture.bytesPerLine(plane), from + row * fromStride, bytes);
-        }
-        picture.unmap();
-    } else {
-        picture = {};
+    const bool isPacked = GST_VIDEO_INFO_FORMAT(&info) == GST_VIDEO_FORMAT_RGBx;
+    if (!isPacked && GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_I420)
+        return {};
+    QVideoFrame picture(QVideoFrameFormat(
+        QSize(width, height), isPacked ? QVideoFrameFormat::Format_RGBX8888 : QVideoFrameFormat::Format_YUV420P));
+    if (!picture.map(QVideoFrame::WriteOnly))
+        return {};
+    for (int plane = 0; plane < (isPacked ? 1 : 3); ++plane) {
+        const int rows = plane ? (height + 1) / 2 : height;
+        const int bytes = isPacked ? 4 * width : plane ? (width + 1) / 2 : width;
+        const auto* from = static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&source, plane));
+        const int fromStride = GST_VIDEO_FRAME_PLANE_STRIDE(&source, plane);
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(picture.bits(plane) + row * picture.bytesPerLine(plane), from + row * fromStride, bytes);
     }
-    gst_video_frame_unmap(&source);
+    picture.unmap();
     return picture;
 }
 
@@ -245,7 +248,9 @@ MediaPipeline::MediaPipeline(const QUrl& clip, Kind kind, Listener listener)
 
     if (kind != Kind::Sound) {
         GstElement* sink = gst_element_factory_make("appsink", nullptr);
-        GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", nullptr);
+        // A video is shown as it comes, so its colours are made here; the camera's tracking reads the planes.
+        GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING,
+                                            kind == Kind::Video ? "RGBx" : "I420", nullptr);
         // Only the newest picture matters; an old one is dropped rather than holding up the stream.
         g_object_set(sink, "caps", caps, "max-buffers", 1, "drop", TRUE, "sync", TRUE, nullptr);
         gst_caps_unref(caps);
