@@ -125,8 +125,8 @@ QVideoFrame PictureOf(GstSample* sample)
     const bool isPacked = GST_VIDEO_INFO_FORMAT(&info) == GST_VIDEO_FORMAT_RGBx;
     if (!isPacked && GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_I420)
         return {};
-    QVideoFrame picture(QVideoFrameFormat(
-        QSize(width, height), isPacked ? QVideoFrameFormat::Format_RGBX8888 : QVideoFrameFormat::Format_YUV420P));
+    QVideoFrame picture(QVideoFrameFormat(QSize(width, height), isPacked ? QVideoFrameFormat::Format_RGBX8888
+                                                                         : QVideoFrameFormat::Format_YUV420P));
     if (!picture.map(QVideoFrame::WriteOnly))
         return {};
     for (int plane = 0; plane < (isPacked ? 1 : 3); ++plane) {
@@ -249,8 +249,8 @@ MediaPipeline::MediaPipeline(const QUrl& clip, Kind kind, Listener listener)
     if (kind != Kind::Sound) {
         GstElement* sink = gst_element_factory_make("appsink", nullptr);
         // A video is shown as it comes, so its colours are made here; the camera's tracking reads the planes.
-        GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING,
-                                            kind == Kind::Video ? "RGBx" : "I420", nullptr);
+        GstCaps* caps =
+            gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, kind == Kind::Video ? "RGBx" : "I420", nullptr);
         // Only the newest picture matters; an old one is dropped rather than holding up the stream.
         g_object_set(sink, "caps", caps, "max-buffers", 1, "drop", TRUE, "sync", TRUE, nullptr);
         gst_caps_unref(caps);
