@@ -23,9 +23,12 @@ int main(int argc, char** argv)
 /// Leaks inside the system's libraries, which set themselves up once and are unloaded before the check. A block that
 /// glib takes as it is loaded is reported with no frame beyond glib, whose frames the quick unwinder cannot follow; so
 /// is every block of GStreamer's, which is why the players' own test counts the player elements that outlive a clip.
+/// The C library's blocks for a thread's keys are reported for a thread still running as the process ends (the sound
+/// server's and GStreamer's run until then), since the leak check does not read the thread's own record.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libpulse\n"
+    return "leak:pthread_setspecific\n"
+           "leak:libpulse\n"
            "leak:libdbus-1\n"
            "leak:libfontconfig\n"
            "leak:libQt6WebEngineCore\n"
