@@ -2,7 +2,15 @@
 
 #include "Engine/Log.h"
 
+#include <QObject>
+
 namespace Engine {
+
+UnsetField::UnsetField(const QObject& owner, const char* field)
+    : Error(QString("%1.%2 is not set.")
+                .arg(QString::fromUtf8(owner.metaObject()->className()).section("::", -1), QString::fromUtf8(field))),
+      _owner(&owner)
+{}
 
 void LogUnhandled(const std::exception_ptr& error) noexcept
 {

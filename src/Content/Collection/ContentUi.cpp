@@ -25,7 +25,7 @@ void TextContentUi::SetData(const IContentData& content)
 {
     if (titleText)
         titleText->SetText(content.ContentTitle());
-    descriptionText->SetText(content.ContentDescription());
+    Engine::Required(*this, descriptionText, "descriptionText").SetText(content.ContentDescription());
 }
 
 void MediaContentUi::UnFocus()
@@ -62,7 +62,7 @@ void AudioContentUi::UnFocus()
 
 Engine::Task<> AudioContentUi::Load(std::shared_ptr<AudioAddressable> clip)
 {
-    co_await player->Load(std::move(clip));
+    co_await Engine::Required(*this, player, "player").Load(std::move(clip));
     if (!_hasFocus)
         player->Pause();
 }
@@ -70,20 +70,20 @@ Engine::Task<> AudioContentUi::Load(std::shared_ptr<AudioAddressable> clip)
 void ImageContentUi::SetData(const IContentData& content)
 {
     TextContentUi::SetData(content);
-    player->Load(OfKind<IImageContent>(content, "ImageContentUi").ImageAsset());
+    Engine::Required(*this, player, "player").Load(OfKind<IImageContent>(content, "ImageContentUi").ImageAsset());
 }
 
 void VideoContentUi::SetData(const IContentData& content)
 {
     TextContentUi::SetData(content);
-    player->Load(OfKind<IVideoContent>(content, "VideoContentUi").VideoAsset());
+    Engine::Required(*this, player, "player").Load(OfKind<IVideoContent>(content, "VideoContentUi").VideoAsset());
 }
 
 void RenderContentUi::SetData(const IContentData& content)
 {
     TextContentUi::SetData(content);
     if (const auto clip = OfKind<IRenderContent>(content, "RenderContentUi").RenderClip())
-        player->Load(*clip);
+        Engine::Required(*this, player, "player").Load(*clip);
 }
 
 void WebViewContentUi::SetData(const IContentData& content)

@@ -37,8 +37,8 @@ class BaseContentUi : public Engine::Component, public IContentUi {
 
 public:
     void Show() override { Owner().SetActive(true); }
-    void Focus() override { canvasGroup->SetAlpha(1); }
-    void UnFocus() override { canvasGroup->SetAlpha(UnfocusedAlpha); }
+    void Focus() override { Engine::Required(*this, canvasGroup, "canvasGroup").SetAlpha(1); }
+    void UnFocus() override { Engine::Required(*this, canvasGroup, "canvasGroup").SetAlpha(UnfocusedAlpha); }
     void Hide() override { Owner().SetActive(false); }
     void Clear() override { Hide(); }
     bool IsVisible() const override { return Owner().IsActive(); }
@@ -107,7 +107,7 @@ public:
     void UnFocus() override;
 
 private:
-    PlayerUi& Player() const override { return *player; }
+    PlayerUi& Player() const override { return Engine::Required(*this, player, "player"); }
     /// The player starts a sound once it has arrived; an item that has lost the focus meanwhile stays silent.
     Engine::Task<> Load(std::shared_ptr<AudioAddressable> clip);
 
@@ -125,7 +125,7 @@ public:
     void SetData(const IContentData& content) override;
 
 private:
-    PlayerUi& Player() const override { return *player; }
+    PlayerUi& Player() const override { return Engine::Required(*this, player, "player"); }
 
     ImagePlayerUi* player = nullptr;
 };
@@ -140,7 +140,7 @@ public:
     void SetData(const IContentData& content) override;
 
 private:
-    PlayerUi& Player() const override { return *player; }
+    PlayerUi& Player() const override { return Engine::Required(*this, player, "player"); }
 
     VideoPlayerUi* player = nullptr;
 };
@@ -156,7 +156,7 @@ public:
     void SetData(const IContentData& content) override;
 
 private:
-    PlayerUi& Player() const override { return *player; }
+    PlayerUi& Player() const override { return Engine::Required(*this, player, "player"); }
 
     RenderPlayerUi* player = nullptr;
 };

@@ -50,7 +50,7 @@ protected:
     void SetClip(const QUrl& clip);
 
 private:
-    Device::IPlayback& Medium() const { return player->Playback(); }
+    Device::IPlayback& Medium() const { return Engine::Required(*this, player, "player").Playback(); }
     void Seek(double seconds);
     Engine::Task<> FollowPlayback(std::stop_token stop);
     void Refresh();

@@ -7,6 +7,7 @@ void CameraPermissionUI::OnCreated()
     using Self = CameraPermissionUI;
     using Controller = CameraPermissionController;
     constexpr auto clicked = &Engine::Button::clicked;
+    Engine::Required(*this, canvasGroup, "canvasGroup");
 
     _subscriptions.Add(initialRequestOkButton, clicked, this, &Self::Accept);
     _subscriptions.Add(initialRequestCancelButton, clicked, this, &Self::Decline);

@@ -28,7 +28,7 @@ void UiSizeChanger::SetInitializeSize(PanelSizeState state)
 
 bool UiSizeChanger::IsPanelFullOpen() const
 {
-    return std::abs(mainPanel->height() - _fullOpenHeight) < FullOpenTolerance;
+    return std::abs(MainPanel().height() - _fullOpenHeight) < FullOpenTolerance;
 }
 
 qreal UiSizeChanger::GetPanelHeight(PanelSizeState state) const
@@ -57,7 +57,7 @@ void UiSizeChanger::OnCreated()
     if (!accessToCanvas)
         canvasRectTransform = Owner().GetComponentInParents<Engine::UiCanvas>();
     CalculateSnapSizes();
-    _currentState = DetermineStateFromHeight(mainPanel->height());
+    _currentState = DetermineStateFromHeight(MainPanel().height());
 }
 
 void UiSizeChanger::OnEnabled()
@@ -74,7 +74,7 @@ void UiSizeChanger::OnDisabled()
 void UiSizeChanger::SetHeightSize(qreal height)
 {
     height = std::max(closedHeightSize, std::min(height, _fullOpenHeight));
-    mainPanel->SetSize({GetPanelWidth(height), height});
+    MainPanel().SetSize({GetPanelWidth(height), height});
     _currentState = DetermineStateFromHeight(height);
 }
 
@@ -109,7 +109,7 @@ void UiSizeChanger::CalculateSnapSizes()
 qreal UiSizeChanger::GetPanelWidth(qreal height) const
 {
     if (!resizeWidth)
-        return mainPanel->width();
+        return MainPanel().width();
     if (height < _halfOpenHeight)
         return std::lerp(_closedWidth, _halfOpenWidth, ShareBetween(closedHeightSize, _halfOpenHeight, height));
     return std::lerp(_halfOpenWidth, _fullOpenWidth, ShareBetween(_halfOpenHeight, _fullOpenHeight, height));
@@ -131,7 +131,7 @@ void UiSizeChanger::ResetSizeTo(PanelSizeState state)
     _snapCts.Cancel();
     _currentState = state;
     const qreal height = GetPanelHeight(state);
-    mainPanel->SetSize({GetPanelWidth(height), height});
+    MainPanel().SetSize({GetPanelWidth(height), height});
 }
 
 void UiSizeChanger::FollowCanvas()
@@ -153,15 +153,15 @@ Engine::Task<> UiSizeChanger::SetPanelStateAsync(PanelSizeState state, double du
 
 Engine::Task<> UiSizeChanger::SnapToSizeAsync(qreal height, double duration, std::stop_token stop)
 {
-    const QSizeF start = mainPanel->size();
+    const QSizeF start = MainPanel().size();
     const QSizeF target(GetPanelWidth(height), height);
     for (double elapsed = 0; elapsed < duration; elapsed += Engine::FrameTime()) {
-        mainPanel->SetSize(start + (target - start) * (elapsed / duration));
+        MainPanel().SetSize(start + (target - start) * (elapsed / duration));
         co_await Engine::NextFrame();
         if (stop.stop_requested())
             co_return;
     }
-    mainPanel->SetSize(target);
+    MainPanel().SetSize(target);
     _currentState = DetermineStateFromHeight(height);
 }
 

@@ -64,6 +64,8 @@ protected:
     void SetHeightSize(qreal height);
     void SnapToNearestSnapPoint(qreal currentHeight);
 
+    Engine::UiObject& MainPanel() const { return Engine::Required(*this, mainPanel, "mainPanel"); }
+
     Engine::UiObject* mainPanel = nullptr;
     Engine::Cancellation _snapCts;
 

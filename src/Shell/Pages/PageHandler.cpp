@@ -104,7 +104,7 @@ Engine::Task<bool> PageHandler::InitializePagesDependency()
 
 Engine::Task<> PageHandler::TransitionToPage(const PageConfig* config, bool addToHistory)
 {
-    loading->SetActive(true);
+    Engine::Required(*this, loading, "loading").SetActive(true);
     const Engine::Finally hideOverlay([this] { loading->SetActive(false); });
     CloseCurrentPage(addToHistory);
     _isAwaitingPage = true;
@@ -127,7 +127,7 @@ void PageHandler::UpdateCurrentPageInfo(const PageConfig& config, std::shared_pt
     _currentPageData = std::move(data);
     _currentPageName = config.pageName;
     _isAwaitingPage = false;
-    orientationController->SetOrientation(config.requiredOrientation);
+    Engine::Required(*this, orientationController, "orientationController").SetOrientation(config.requiredOrientation);
 }
 
 void PageHandler::HandleOrientationChange(bool isOrientationCorrect)

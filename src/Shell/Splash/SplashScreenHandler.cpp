@@ -21,6 +21,8 @@ void SplashScreenHandler::Skip()
 
 void SplashScreenHandler::OnCreated()
 {
+    Engine::Required(*this, videoPlayer, "videoPlayer");
+    Engine::Required(*this, videoContent, "videoContent");
     _isSplashScreenShown = _settings->GetInt(ShownKey) == 1;
 }
 
