@@ -2,6 +2,8 @@
 #include "Engine/Ui/Controls.h"
 #include "Shell/Aids/ScrollAids.h"
 #include "Shell/Camera/CameraHub.h"
+#include "Shell/MainMenu/MainMenuTabButtonController.h"
+#include "Shell/MainMenu/MainMenuUi.h"
 #include "Shell/Pages/Page.h"
 #include "Support/UnsetFields.h"
 
@@ -51,6 +53,15 @@ const Testing::Unset<Fixture> Cases[] = {
          emit area.pointerUp({});
      }},
     {"LoadingController.orientationController", "UiObject { LoadingController {} }"},
+    {"MainMenuUi.tabButtonController", "UiObject { MainMenuUi {} }",
+     [](Fixture& test) { test.Find<Shell::MainMenuUi>().ShowManualBook(); }},
+    {"MainMenuUi.manualBookPanel", "UiObject { MainMenuUi {} }",
+     [](Fixture& test) { test.Find<Shell::MainMenuUi>().ShowManualBook(true); }},
+    {"TabButton.tabButton",
+     "UiObject { MainMenuTabButtonController { tabItems: [TabButton { tabName: Shell.MainMenuTabName.Ar }] } }",
+     [](Fixture& test) {
+         test.Find<Shell::MainMenuTabButtonController>().ActivateTabButton(Shell::MainMenuTabName::Ar, true);
+     }},
 };
 
 TEST_P(Fixture, IsNamedInOneLine)

@@ -106,7 +106,7 @@ void SimulationViewController::OnEnabled()
 void SimulationViewController::OnMapChanged(const Content::IHotspotContent* map)
 {
     if (IsMapOf(_map, map))
-        button->SetState(true, true);
+        Engine::Required(*this, button, "button").SetState(true, true);
 }
 
 } // namespace ModelScene
