@@ -48,7 +48,8 @@ const Testing::Unset<Fixture> Cases[] = {
      [](Fixture& test) {
          test.Find<ContentBookmarkUi>().Initialize(test.scope->Resolve<IBookmarkController>(), *test.Holder(""));
      }},
-    {"ContentProgressItemUi.image", "UiObject { ContentProgressItemUi {} }",
+    // A scene that extends the component still finds the type it wrote in the line.
+    {"ContentProgressItemUi.image", "UiObject { ContentProgressItemUi { property int extra } }",
      [](Fixture& test) { test.Find<ContentProgressItemUi>().Show(); }},
     {"ManualBookItemView.titleText", "UiObject { ManualBookItemView {} }",
      [](Fixture& test) { test.Find<ManualBookItemView>().Initialize(*test.Holder(""), {}); }},
