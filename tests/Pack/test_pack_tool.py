@@ -26,6 +26,7 @@ SOUND_PACK = {
     "Images/door.svg": SVG.format(""),
     "Maps/Outside.qml": 'Hotspot { content: "body" }',
     "Targets/engine.json": {"orbits": []},
+    "Holders/map-engine.json": {"contentType": "NormalHotspot", "contents": []},
 }
 # What the models' tool says that it made.
 MODELS = {"made": ["Car/Engine/meshes/block.mesh", "Car/Engine/maps/paint.png", "Car/Engine/Engine.qml"]}
@@ -76,6 +77,9 @@ class PackTool(unittest.TestCase):
             ("Car/Car.qml", 'Texture { source: "../../paint.png" }', "line 1, source"),
             ("Targets/Targets.qml", 'ModelTarget { target: "Targets/engin.target" }', "line 1, target"),
             ("Targets/Targets.qml", 'ModelTarget { target: "Targets/sample.webm" }', "line 1, target"),
+            ("Targets/Targets.qml", 'ModelTarget { rootContentHolder: "body" }', "line 1, rootContentHolder"),
+            ("Maps/StartingMaps.qml", 'StartingMaps {\n  inside { contentHolder: "body" }\n}', "line 2, contentHolder"),
+            ("Car/Car.qml", 'Model { source: "Car/Engine/meshes/block.mesh" }', "line 1, source"),
             ("Holders/a.json", holder(kind="image", imageAsset="Car/Engine/maps/pain.png"), f"{item}.imageAsset"),
             ("Timelines/a.json", {"tracks": [{"clip": "Audio/gone.ogg"}]}, "tracks[0].clip"),
             ("Images/a.svg", SVG.format("<mask/>"), "<mask>"),
@@ -101,7 +105,7 @@ Node {
     Imported.Engine { Model { source: 'Engine/meshes/block.mesh' } }
     Texture { source: "Engine/maps/paint.png" }  // "Engine/gone.png" in a comment is no path
 }"""
-        targets = "ModelTarget { target: 'Targets/engine.target'; rootContentHolder: 'body' }"
+        targets = "ModelTarget { target: 'Targets/engine.target'; rootContentHolder: 'map-engine' }"
         result = self.build(SOUND_PACK | {"Car/Car.qml": car, "Targets/Targets.qml": targets})
         self.assertEqual(result.stderr, "")
 
