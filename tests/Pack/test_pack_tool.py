@@ -122,6 +122,23 @@ Node {
         self.assertTrue((self.built / "Images/door.svg").exists())
         self.assertEqual((self.built / "Holders/body.json").stat().st_mtime_ns, untouched)
 
+    def test_what_a_removed_source_made_leaves_the_pack_and_its_checksums(self):
+        self.assertEqual(self.build(SOUND_PACK).stderr, "")
+        # As the tracking and index steps left them: the first has its description still.
+        made = ["Targets/engine.target", "Targets/door.target", "Targets/sample.webm", "SearchData/words.js"]
+        for name in made:
+            (self.built / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.built / name).write_text(name)
+        # As the models' tool leaves the folder of a model that is gone.
+        (self.built / "Car/Box/meshes").mkdir(parents=True)
+        checksums = Path(main.__file__).with_name("checksums.py")
+        subprocess.run([sys.executable, "-B", checksums, self.built, "--source", self.folder / "pack"], check=True)
+        self.assertEqual([name for name in made if (self.built / name).exists()], ["Targets/engine.target"])
+        self.assertFalse((self.built / "Car").exists())
+        listed = [line.split("  ")[-1] for line in (self.built / "checksums.txt").read_text().splitlines()]
+        self.assertIn("Targets/engine.target", listed)
+        self.assertFalse(set(made[1:]) & set(listed))
+
     def test_media_are_made_from_text_and_follow_it(self):
         voiced = {"voiceOver": "Audio/Spoken/a.ogg", "kind": "video", "videoAsset": "Video/a.webm"}
         result = self.build({"Holders/a.json": holder(title="در", **voiced), "Video/a.svg": FADE, "Video/a.txt": "در"})
