@@ -63,7 +63,8 @@ TEST_F(Journey, ForeignPack)
 
     EnterAr(*this);
     // A pack that says nothing of where to hold the camera gets words that fit any car.
-    EXPECT_TRUE(IsShown("دوربین را رو به بخشی از خودرو بگیرید که این راهنما می‌شناسد و کمی ثابت نگه دارید."));
+    EXPECT_TRUE(IsShown("دوربین را رو به بخشی از خودرو بگیرید "
+                        "که این راهنما می‌شناسد و کمی ثابت نگه دارید."));
     WaitFor("the engine, recognised in the footage", [&] { return Shows(*this, "ar-engine"); });
     Wait(1);
     Screenshot("foreign-ar");

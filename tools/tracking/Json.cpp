@@ -51,7 +51,8 @@ QJsonObject ReadJson(const QString& path)
         const QByteArray before = text.first(std::clamp<qsizetype>(error.offset - 1, 0, text.size()));
         const qsizetype line = before.count('\n') + 1;
         const qsizetype column = QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size() + 1;
-        throw FileFault(path, QString("malformed at line %1, column %2: %3").arg(line).arg(column).arg(error.errorString()));
+        throw FileFault(path,
+                        QString("malformed at line %1, column %2: %3").arg(line).arg(column).arg(error.errorString()));
     }
     return document.object();
 }

@@ -17,8 +17,7 @@ class FileFault : public std::runtime_error {
 public:
     FileFault(const QString& path, const QString& message)
         : std::runtime_error(message.toStdString()), path(path.toStdString())
-    {
-    }
+    {}
 
     std::string path;
 };
