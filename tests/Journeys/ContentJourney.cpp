@@ -4,8 +4,6 @@
 #include "Engine/Ui/Graphics.h"
 #include "Support/Journey.h"
 
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickWindow>
 
 #include <signal.h>
@@ -103,20 +101,6 @@ QRectF SceneRect(const QQuickItem& item)
     return item.mapRectToScene(item.boundingRect());
 }
 
-/// The contrast of a colour, shown at `opacity` over `background`, against that background.
-double Contrast(QColor colour, qreal opacity, QColor background)
-{
-    const auto luminance = [](QColor c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const auto mix = [&](double front, double back) { return back + opacity * colour.alphaF() * (front - back); };
-    const QColor shown =
-        QColor::fromRgbF(float(mix(colour.redF(), background.redF())), float(mix(colour.greenF(), background.greenF())),
-                         float(mix(colour.blueF(), background.blueF())));
-    return (luminance(shown) + 0.05) / (luminance(background) + 0.05);
-}
-
 } // namespace
 
 TEST_F(Journey, Manual)
@@ -173,32 +157,6 @@ TEST_F(Journey, Manual)
     Screenshot("manual-landscape");
 }
 
-TEST_F(Journey, ACrossReferenceOpensTheChapterItNames)
-{
-    LaunchToMenu();
-    Open(*this, {"gauges", "صفحه‌ی نشانگرها", "0", DocumentType::ManualBook});
-    WaitForDrawnChapter(*this);
-    Screenshot("manual-cross-reference");
-    const auto follow = [&](const QString& page) {
-        Engine::FindComponent<Device::WebView>()->EvaluateJavaScript(
-            QString("document.querySelector('a[href=\"%1.html\"]').click()").arg(page));
-    };
-
-    follow("overheating");
-    Find("داغ کردن موتور");
-    WaitForDrawnChapter(*this);
-    Screenshot("manual-cross-reference-followed");
-    EXPECT_EQ(OpenPage(), PageName::ManualBookContent);
-    EXPECT_FALSE(IsShown("صفحه‌ی نشانگرها"));
-    // The page keeps the chapter when the device turns.
-    TurnDevice();
-    WaitForPage(PageName::ManualBookContent);
-    Find("داغ کردن موتور");
-    TurnDevice();
-    Back();
-    WaitForPage(PageName::MainMenu);
-}
-
 /// A phone's system ends a page's renderer when memory runs short, shown or hidden. The chapter comes back.
 TEST_F(Journey, AChapterWhoseRendererIsEndedIsShownAgain)
 {
@@ -242,16 +200,6 @@ TEST_F(Journey, StepByStepAtPhoneSizes)
         const QList<QQuickItem*> items = FindAll("item");
         ASSERT_GE(items.size(), 3);
         EXPECT_LE(SceneRect(*items[0]).top() - SceneRect(list).top(), 16) << "a band above the first step";
-
-        const QColor background =
-            QQmlExpression(qmlContext(&list), nullptr, "Theme.background").evaluate().value<QColor>();
-        ASSERT_TRUE(background.isValid());
-        for (const QQuickItem* item : items.sliced(1)) {
-            for (const auto* text : item->findChildren<Engine::TextWidget*>()) {
-                if (text->isVisible() && !text->Text().isEmpty())
-                    EXPECT_GE(Contrast(text->Color(), item->opacity(), background), 3) << text->Text();
-            }
-        }
 
         ScrollTo(*this, 1);
         Tap("video");

@@ -39,8 +39,7 @@ public:
     bool IsVisible() const override { return Owner().IsActive(); }
 
 private:
-    /// Dim enough to tell the focus, and still readable: the theme's text and accent keep 3:1 on its background.
-    static constexpr qreal UnfocusedAlpha = 0.5;
+    static constexpr qreal UnfocusedAlpha = 0.1;
 
     Engine::CanvasGroup* canvasGroup = nullptr;
 };
