@@ -4,6 +4,7 @@
 #include "Engine/Ui/Graphics.h"
 #include "Support/Journey.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 #include <signal.h>
@@ -155,6 +156,31 @@ TEST_F(Journey, Manual)
     WaitFrames(5);
     WaitForDrawnChapter(*this);
     Screenshot("manual-landscape");
+}
+
+TEST_F(Journey, ABookmarkThatCannotBeStoredIsSaidToLastUntilTheAppCloses)
+{
+    LaunchToMenu();
+    // The settings are written to a draft first, which a folder of that name keeps from being written.
+    ASSERT_TRUE(QDir(options.desktop.dataFolder).mkpath("settings.ini.new/blocked"));
+    Open(*this, {"seat-belts", "کمربند ایمنی", "", DocumentType::ManualBook});
+    WaitForDrawnChapter(*this);
+    Tap("bookmark");
+    Find("bookmarkSavingNotice");
+    EXPECT_TRUE(IsOn(*this, "bookmark"));
+    Screenshot("bookmark-not-stored");
+    Tap("bookmarkSavingNoticeClose");
+    Tap("bookmark");
+    Tap("bookmark");
+    WaitFrames(5);
+    EXPECT_FALSE(IsShown("bookmarkSavingNotice"));
+    EXPECT_EQ(log.Take("Error saving bookmarks: "), 3);
+
+    Back();
+    WaitForPage(PageName::MainMenu);
+    EXPECT_TRUE(IsShown("کمربند ایمنی"));
+    LaunchToMenu();
+    EXPECT_FALSE(IsShown("کمربند ایمنی"));
 }
 
 /// A phone's system ends a page's renderer when memory runs short, shown or hidden. The chapter comes back.
