@@ -47,7 +47,8 @@ ContentPage {
 
         y: page.bar.height
         width: parent.width
-        height: Math.min(Math.round(width * 0.625), Math.round(parent.height * 0.4))
+        // Room for a picture of the media's shape at the full width, and for a video's controls below it.
+        height: Math.min(Math.round(width * 0.625 + media.controlsHeight), Math.round(parent.height * 0.44))
         color: Theme.surface
 
         IconBadge { anchors.centerIn: parent; visible: !media.active; icon: audio.active ? "sound" : "car"; size: 88 }

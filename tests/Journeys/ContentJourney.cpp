@@ -233,7 +233,10 @@ TEST_F(Journey, StepByStepAtPhoneSizes)
         WaitFor("the video's picture", [&] { return picture.property("contentRect").toRectF().width() > 0; });
         Wait(0.5);
         Screenshot(name + "video");
-        EXPECT_NEAR(picture.mapRectToScene(picture.property("contentRect").toRectF()).width(), Window().width(), 2);
+        const QRectF shown = picture.mapRectToScene(picture.property("contentRect").toRectF());
+        EXPECT_NEAR(shown.width(), Window().width(), 2);
+        // The caption runs along the video's foot.
+        EXPECT_LE(shown.bottom(), SceneRect(Find("videoPlay")).top()) << "controls over the picture";
 
         // A page that opens at a later step shows nothing of the one before.
         Back();
