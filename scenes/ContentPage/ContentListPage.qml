@@ -70,6 +70,8 @@ ContentPage {
 
         objectName: "items"
         anchors { top: progress.bottom; topMargin: 4; bottom: parent.bottom; left: parent.left; right: parent.right }
+        // A drag moves the list as far as the finger went, and no further; the focused item then comes to the line.
+        flings: false
         fadeHeight: Math.max(0, height / 7 - 4)
         fadeSolid: fadeHeight > 0 ? Math.max(0, height / 7 - list.spacing / 2) / fadeHeight : 0
         content: Column {

@@ -1,3 +1,4 @@
+#include "Content/Collection/ContentUi.h"
 #include "Content/Document/DocumentPresenter.h"
 #include "Content/Player/TimeBasedPlayerUi.h"
 #include "Device/WebView.h"
@@ -87,19 +88,27 @@ void WorkControls(Journey& app, const QString& kind, Device::IPlayback& medium)
     app.WaitFor("the end of the clip", [&] { return !IsOn(app, kind + "Play") && medium.Time() < 1; });
 }
 
-/// Drags the list slowly until the item at `index` has the focus.
-void ScrollTo(Journey& app, int index)
-{
-    for (int drags = 0; drags < 30 && app.FindAll("item")[index]->opacity() < 1; ++drags) {
-        const QPoint from = app.CenterOf(app.Find("items"));
-        app.Drag(from, from - QPoint(0, 50), 40);
-    }
-    ASSERT_EQ(app.FindAll("item")[index]->opacity(), 1);
-}
-
 QRectF SceneRect(const QQuickItem& item)
 {
     return item.mapRectToScene(item.boundingRect());
+}
+
+/// Drags a content page's list by about half its height, on (-1) or back (1), clear of the sound's controls at its
+/// foot: about 220 px at 412x915.
+void DragList(Journey& app, int direction)
+{
+    const QRectF area = SceneRect(app.Find("items"));
+    const QPoint from(int(area.center().x()), int(area.top() + area.height() * (direction < 0 ? 0.7 : 0.25)));
+    app.Drag(from, from + QPoint(0, int(direction * area.height() * 0.45)));
+    app.WaitFrames(5);
+}
+
+/// Drags the list on until the item at `index` has the focus.
+void ScrollTo(Journey& app, int index)
+{
+    for (int drags = 0; drags < 10 && app.FindAll("item")[index]->opacity() < 1; ++drags)
+        DragList(app, -1);
+    ASSERT_EQ(app.FindAll("item")[index]->opacity(), 1);
 }
 
 } // namespace
@@ -338,4 +347,57 @@ TEST_F(Journey, BrokenContent)
         WaitForPage(PageName::MainMenu);
     }
     Quit();
+}
+
+/// The pages that the labels of the 3D and AR views open: one drag of about half the list goes one section on or back,
+/// and the list comes to rest with that section's heading in full view.
+TEST_F(Journey, EverySectionOfAContentPageIsReachedAndShownWithItsHeading)
+{
+    for (const QSize size : {QSize(412, 915), QSize(360, 640), QSize(800, 1280)}) {
+        options.desktop.size = size;
+        for (const char* holder : {"tyres", "oil-dipstick"}) {
+            LaunchToMenu();
+            Open(*this, {holder, "", DocumentType::ContentList});
+            WaitForPage(PageName::SimulationContent);
+            const QQuickItem& list = Find("items");
+            const int count = int(FindAll("item").size());
+            ASSERT_GE(count, 3);
+            const auto focused = [&] {
+                const QList<QQuickItem*> items = FindAll("item");
+                return int(std::ranges::find(items, 1.0, &QQuickItem::opacity) - items.begin());
+            };
+            const auto expectHeadingShown = [&](int index, const QString& when) {
+                const QQuickItem& item = *FindAll("item")[index];
+                const auto* heading =
+                    item.findChild<Content::TextContentUi*>()->property("titleText").value<QQuickItem*>();
+                ASSERT_TRUE(heading);
+                qreal clear = SceneRect(list).top();
+                if (IsShown("topFade")) {
+                    const QQuickItem& fade = Find("topFade");
+                    clear = SceneRect(fade).top() + fade.height() * list.property("fadeSolid").toReal();
+                }
+                EXPECT_GE(SceneRect(*heading).top(), clear - 1) << when;
+                EXPECT_LE(SceneRect(*heading).bottom(), SceneRect(list).bottom()) << when;
+            };
+
+            WaitFor("the first section", [&] { return focused() == 0; });
+            for (int index = 1; index < count; ++index) {
+                DragList(*this, -1);
+                const QString when =
+                    QString("%1 at %2x%3, on to %4").arg(holder).arg(size.width()).arg(size.height()).arg(index);
+                EXPECT_EQ(focused(), index) << when;
+                expectHeadingShown(index, when);
+                Screenshot(QString("sections-%1-%2-%3").arg(holder).arg(size.width()).arg(index));
+            }
+            for (int index = count - 2; index >= 0; --index) {
+                DragList(*this, 1);
+                const QString when =
+                    QString("%1 at %2x%3, back to %4").arg(holder).arg(size.width()).arg(size.height()).arg(index);
+                EXPECT_EQ(focused(), index) << when;
+                expectHeadingShown(index, when);
+            }
+            Back();
+            WaitForPage(PageName::MainMenu);
+        }
+    }
 }
