@@ -3,12 +3,7 @@
 #include "Content/Player/RenderPlayerUi.h"
 #include "Content/Player/TimeBasedPlayerUi.h"
 #include "Content/Webview/WebviewController.h"
-#include "Engine/Injection/Injected.h"
 #include "Engine/Ui/Graphics.h"
-
-namespace Engine {
-class Assets;
-}
 
 namespace Content {
 
@@ -44,8 +39,7 @@ public:
     bool IsVisible() const override { return Owner().IsActive(); }
 
 private:
-    /// Dim enough to tell the focus, and still readable: the theme's text and accent keep 3:1 on its background.
-    static constexpr qreal UnfocusedAlpha = 0.5;
+    static constexpr qreal UnfocusedAlpha = 0.1;
 
     Engine::CanvasGroup* canvasGroup = nullptr;
 };
@@ -161,36 +155,27 @@ private:
     RenderPlayerUi* player = nullptr;
 };
 
-class IDocumentPresenter;
-
-/// A chapter of the manual in a web view. A link to another chapter of `linkCategory` opens that chapter as the page's
-/// own, with its title; a link to any other page of the pack only changes what the view shows.
+/// A chapter of the manual in a web view.
 class WebViewContentUi : public BaseContentUi {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* uiRect MEMBER uiRect)
     Q_PROPERTY(bool hasLoadingPanel MEMBER hasLoadingPanel)
     Q_PROPERTY(Engine::UiObject* loadingPanel MEMBER loadingPanel)
-    Q_PROPERTY(QString linkCategory MEMBER linkCategory)
 
 public:
     void SetData(const IContentData& content) override;
     void Clear() override;
 
 private:
-    void OnLoadPageFinished(int statusCode, const QString& address);
+    /// Whatever the status, since an error page is a page too.
+    void OnLoadPageFinished() { SetLoading(false); }
     void SetLoading(bool isLoading);
-    /// After the frame, since opening the chapter closes the page that runs this view's callback.
-    Engine::Task<> OpenChapter(QString name, QString title, QString anchor);
 
     QQuickItem* uiRect = nullptr;
     bool hasLoadingPanel = false;
     Engine::UiObject* loadingPanel = nullptr;
-    QString linkCategory;
-    QString _shownPage;
     std::optional<WebviewController> _webview;
-    Engine::Injected<Engine::Assets> _assets{this};
-    Engine::Injected<IDocumentPresenter> _presenter{this};
 };
 
 } // namespace Content

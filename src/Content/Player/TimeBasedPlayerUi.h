@@ -33,7 +33,7 @@ public:
 
     /// Pauses what plays, and plays what does not.
     Q_INVOKABLE void Play() { Play(!IsPlaying()); }
-    void Pause() override { Play(false); }
+    Q_INVOKABLE void Pause() override { Play(false); }
     void Stop();
     void Mute(bool isMute);
     void ToggleMute() { Mute(!Medium().IsMuted()); }

@@ -112,16 +112,6 @@ Engine::Task<> PageHandler::TransitionToPage(const PageConfig* config, bool addT
     co_await Engine::NextFrame();
 }
 
-bool PageHandler::Reopen(PageName pageName, std::shared_ptr<PageData> data)
-{
-    if (!IsCurrentPage(pageName) || !dynamic_cast<IPageDataController*>(_currentPageController.get()))
-        return false;
-    _currentPageController->Close();
-    _currentPageData = std::move(data);
-    OpenCurrentPage();
-    return true;
-}
-
 void PageHandler::UpdateCurrentPageInfo(const PageConfig& config, std::shared_ptr<PageData> data)
 {
     _currentPageData = std::move(data);
