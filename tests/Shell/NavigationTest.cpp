@@ -111,7 +111,7 @@ struct Splash : Scenes {
 struct Pages : Scenes {
     Pages()
     {
-        qmlRegisterType<TracedPage>("Shell", 1, 0, "TracedPage");
+        RegisterType<TracedPage>("TracedPage");
         TracedPage::failsAt.clear();
         arEngine->state = Device::IArEngine::State::Off;
         scope->RegisterInstance<Device::IArEngine>(arEngine);
