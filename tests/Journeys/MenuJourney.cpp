@@ -88,13 +88,18 @@ TEST_F(Journey, MenuWithoutTheCamera)
     Find("cameraGuide");
 }
 
-TEST_F(Journey, DecliningTheCameraNeedsNoSecondPanel)
+TEST_F(Journey, DecliningTheCameraSaysThatArStaysClosedUntilTheOwnerHasRead)
 {
     LaunchToMenu();
     Tap("arTab");
     Tap("cameraDecline");
-    Wait(0.5);
+    Find("cameraCancelled");
     Screenshot("permission-declined");
-    EXPECT_FALSE(IsShown("cameraCancelled") || IsShown("cameraExplanation"));
+    EXPECT_FALSE(IsShown("cameraExplanation"));
     EXPECT_EQ(OpenPage(), PageName::MainMenu);
+    Tap("cameraClose");
+    EXPECT_FALSE(IsShown("cameraCancelled"));
+    EXPECT_EQ(OpenPage(), PageName::MainMenu);
+    Tap("arTab");
+    Find("cameraExplanation");
 }

@@ -9,7 +9,7 @@ void CameraPermissionUI::OnCreated()
     constexpr auto clicked = &Engine::Button::clicked;
 
     _subscriptions.Add(initialRequestOkButton, clicked, this, &Self::Accept);
-    _subscriptions.Add(initialRequestCancelButton, clicked, this, &Self::Decline);
+    _subscriptions.Add(initialRequestCancelButton, clicked, this, &Self::Cancel);
     _subscriptions.Add(settingsGuideOkButton, clicked, this, &Self::GoToSettings);
     _subscriptions.Add(settingsGuideCancelButton, clicked, this, &Self::Cancel);
     _subscriptions.Add(cancelledCloseButton, clicked, this, &Self::CloseCancelledPanel);
@@ -47,12 +47,6 @@ void CameraPermissionUI::GoToSettings()
 {
     ShowOnly(nullptr);
     _controller->OpenSetting();
-}
-
-void CameraPermissionUI::Decline()
-{
-    OnFinalizePermission();
-    _controller->CompletePermissionRequest(false);
 }
 
 void CameraPermissionUI::Cancel()
