@@ -250,6 +250,7 @@ TEST_F(Splash, AFirstRunCannotSkipButAClipThatFailsLetsItGoOn)
 {
     Start();
     StepUntil([&] { return playback->isPlaying; });
+    EXPECT_FALSE(Named<SplashScreenHandler>().CanSkip());
     Named<SplashScreenHandler>().Skip();
     Step(3);
     EXPECT_EQ(Loaded(), "Init MainMenu");
@@ -264,11 +265,46 @@ TEST_F(Splash, ASkipWaitsForTheMenuAndAStalledClipIsLeft)
 {
     settings->SetInt("IsSplashScreenShown", 1);
     Start();
+    EXPECT_FALSE(Named<SplashScreenHandler>().CanSkip());
     Named<SplashScreenHandler>().Skip();
     StepUntil([&] { return playback->isPlaying; });
+    EXPECT_TRUE(Named<SplashScreenHandler>().CanSkip());
     EXPECT_EQ(Loaded(), "Init MainMenu");
     Step(8, 1);
     EXPECT_EQ(Loaded(), "MainMenu");
+    EXPECT_EQ(log.Count("does not advance"), 1);
+}
+
+TEST_F(Splash, AClipThatIsSlowToOpenHasNotStalled)
+{
+    playback->length = 0;
+    Start();
+    StepUntil([&] { return playback->isPlaying; });
+    Step(12, 1);
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+    playback->length = 3;
+    Step(8, 1);
+    EXPECT_EQ(Loaded(), "MainMenu");
+}
+
+TEST_F(Splash, AClipThatHasEndedHasNotStalledWhileAFingerRestsOnIt)
+{
+    Start();
+    StepUntil([&] { return playback->isPlaying; });
+    for (const double time : {1, 2, 3}) {
+        playback->time = time;
+        Step(1, 1);
+    }
+    Engine::InputAction& finger = scope->Resolve<Engine::InputActions>()->Find("Touch", "PrimaryContact");
+    finger.SetPressed(true);
+    emit playback->ended();
+    Step(12, 1);
+    EXPECT_EQ(Loaded(), "Init MainMenu") << "until the finger lifts";
+    finger.SetPressed(false);
+    Step(3);
+    EXPECT_EQ(Loaded(), "MainMenu");
+    EXPECT_EQ(settings->GetInt("IsSplashScreenShown"), 1);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Pages, BackRetracesTheHistoryWithoutData)
