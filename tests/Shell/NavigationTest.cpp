@@ -395,6 +395,26 @@ TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
     EXPECT_NE(pages->CurrentPage(), tall);
 }
 
+TEST_F(Pages, OneTemplateOrObjectForBothOrientationsIsOnePageThatOnlyTheFirstTurnReopens)
+{
+    for (const auto& [page, name] : {std::pair(PageName::DashboardDisplay, "tall"), {PageName::Search, "search"}}) {
+        Open(page, "x");
+        Trace();
+        const IPageController* shown = pages->CurrentPage();
+        const std::pair<ScreenOrientation, QString> turns[] = {
+            {ScreenOrientation::LandscapeLeft, QString("-%1 +%1(x)").arg(name)},
+            {ScreenOrientation::Portrait, ""},
+            {ScreenOrientation::LandscapeRight, ""}};
+        for (const auto& [orientation, trace] : turns) {
+            screen->orientation = orientation;
+            EXPECT_EQ(Trace(), trace) << name;
+            EXPECT_EQ(pages->CurrentPage(), shown);
+        }
+        screen->orientation = ScreenOrientation::Portrait;
+        Open(PageName::MainMenu);
+    }
+}
+
 TEST_F(Pages, TheInstantiateFlagChoosesBetweenTemplateAndObject)
 {
     Open(PageName::Content);
