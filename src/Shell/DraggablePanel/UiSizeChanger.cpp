@@ -14,14 +14,22 @@ qreal ShareBetween(qreal from, qreal to, qreal value)
     return from == to ? 0 : std::clamp((value - from) / (to - from), 0.0, 1.0);
 }
 
+/// A scene may give a handle any number; only these have a height.
+bool HasHeight(PanelSizeState state)
+{
+    return state == Closed || state == HalfOpen || state == FullOpen;
+}
+
 } // namespace
 
 void UiSizeChanger::SetInitializeSize(PanelSizeState state)
 {
+    initialState = state;
+    CalculateSnapSizes();
     if (initializeWithAnimation) {
+        _currentState = state;
         SetPanelStateAsync(state, initialAnimationDuration);
     } else {
-        CalculateSnapSizes();
         ResetSizeTo(state);
     }
 }
@@ -44,10 +52,16 @@ qreal UiSizeChanger::GetPanelHeight(PanelSizeState state) const
     return 0;
 }
 
+void UiSizeChanger::Open()
+{
+    _hiding.Cancel();
+    Owner().SetActive(true);
+}
+
 void UiSizeChanger::Close()
 {
     if (terminateWithAnimation)
-        ShrinkThenHide();
+        ShrinkThenHide(_hiding.Restart());
     else
         Owner().SetActive(false);
 }
@@ -137,13 +151,16 @@ void UiSizeChanger::ResetSizeTo(PanelSizeState state)
 void UiSizeChanger::FollowCanvas()
 {
     CalculateSnapSizes();
-    ResetSizeTo(_currentState);
+    if (HasHeight(_currentState))
+        ResetSizeTo(_currentState);
 }
 
 Engine::Task<> UiSizeChanger::SetPanelStateAsync(PanelSizeState state, double duration)
 {
-    _currentState = state;
+    _snapCts.Cancel();
     CalculateSnapSizes();
+    if (!HasHeight(state))
+        co_return;
     const std::stop_token stop = _snapCts.Restart();
     co_await SnapToSizeAsync(GetPanelHeight(state), duration, stop);
     // A snap that was cancelled must not undo the state of whatever replaced it.
@@ -165,10 +182,11 @@ Engine::Task<> UiSizeChanger::SnapToSizeAsync(qreal height, double duration, std
     _currentState = DetermineStateFromHeight(height);
 }
 
-Engine::Task<> UiSizeChanger::ShrinkThenHide()
+Engine::Task<> UiSizeChanger::ShrinkThenHide(std::stop_token reopened)
 {
     co_await SetPanelStateAsync(terminateState, snapAnimationDuration);
-    Owner().SetActive(false);
+    if (!reopened.stop_requested())
+        Owner().SetActive(false);
 }
 
 } // namespace Shell

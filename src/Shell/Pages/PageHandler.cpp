@@ -183,14 +183,15 @@ void PageHandler::CloseCurrentPage(bool addToHistory)
 IPageController* PageHandler::GetPageController(const PageConfig& config, bool isLandscape)
 {
     Engine::Ref<IPageController>& cached = _pageControllers[{config.pageName, isLandscape}];
-    if (!cached) {
-        const Engine::SceneObject* object = GetPageObject(config, isLandscape);
-        cached = object ? object->GetComponent<IPageController>() : nullptr;
-        // One template for both orientations makes one page, which stays as it is when the device turns.
-        if (config.SharesTemplate())
-            _pageControllers[{config.pageName, !isLandscape}] = cached;
-    }
-    return cached;
+    if (cached)
+        return cached;
+    // One template for both orientations makes one page, which the first turn takes over as an object shared by both
+    // variants is.
+    if (const auto other = _pageControllers.find({config.pageName, !isLandscape});
+        config.SharesTemplate() && other != _pageControllers.end() && other->second)
+        return cached = other->second;
+    const Engine::SceneObject* object = GetPageObject(config, isLandscape);
+    return cached = object ? object->GetComponent<IPageController>() : nullptr;
 }
 
 Engine::SceneObject* PageHandler::GetPageObject(const PageConfig& config, bool isLandscape)

@@ -56,11 +56,16 @@ Engine::Task<> SplashScreenHandler::LoadMenuThenPlay()
 
 Engine::Task<> SplashScreenHandler::LeaveIfStalled()
 {
-    double last = 0;
-    do {
-        last = videoPlayer->Playback().Time();
+    const Device::IPlayback& playback = videoPlayer->Playback();
+    // A clip that is slow to open on a busy machine has not stalled: its length comes with its first picture.
+    co_await Engine::WaitUntil([&] { return _isLeaving || playback.Length() > 0; });
+    for (double last = -1; !_isLeaving && playback.Time() != last;) {
+        last = playback.Time();
         co_await Engine::Delay(StallSeconds);
-    } while (videoPlayer->Playback().Time() != last);
+    }
+    // An ended clip stands still too, while the splash waits for a finger to lift.
+    if (_isLeaving)
+        co_return;
     Engine::Log::Error(QString("Cannot play '%1': it does not advance.").arg(clip.toLocalFile()));
     Leave();
 }
