@@ -287,6 +287,18 @@ TEST_F(Splash, AClipThatIsSlowToOpenHasNotStalled)
     EXPECT_EQ(Loaded(), "MainMenu");
 }
 
+TEST_F(Splash, AClipThatNeverOpensIsLeftAfterHalfAMinute)
+{
+    playback->length = 0;
+    Start();
+    StepUntil([&] { return playback->isPlaying; });
+    Step(25, 1);
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+    Step(15, 1);
+    EXPECT_EQ(Loaded(), "MainMenu");
+    EXPECT_EQ(log.Count("Cannot play '/a.webm': it does not advance."), 1);
+}
+
 TEST_F(Splash, AClipThatHasEndedHasNotStalledWhileAFingerRestsOnIt)
 {
     Start();
