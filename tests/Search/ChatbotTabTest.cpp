@@ -51,7 +51,10 @@ TEST_F(ChatbotTab, ShowsItsLoadingPanelOnlyWhenItHasOne)
     for (const bool hasLoadingPanel : {false, true}) {
         const Engine::SceneObject& other = Create(QString(R"(UiObject {
             active: false
-            ChatbotTabController { chatbotAddress: "Chatbot/index"; hasLoadingPanel: %1; loadingPanel: loading }
+            ChatbotTabController {
+                chatbotAddress: "Chatbot/index"; uiRectTransform: frame; hasLoadingPanel: %1; loadingPanel: loading
+            }
+            UiObject { id: frame }
             UiObject { id: loading; objectName: "loading"; active: false }
         })")
                                                       .arg(hasLoadingPanel ? "true" : "false"));

@@ -1,6 +1,5 @@
-#include "Device/Desktop/DesktopProcess.h"
-#include "IndexedPack.h"
 #include "Search/Page/SearchManager.h"
+#include "SearchScene.h"
 
 using namespace Search;
 using Device::PermissionAnswer;
@@ -8,52 +7,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-struct ScriptedPresenter : Content::IDocumentPresenter {
-    void OpenDocument(const Content::DocumentModel& document) override
-    {
-        opened << document.Name + '#' + document.Index;
-    }
-    void Cancel() override {}
-
-    QStringList opened;
-};
-
-struct ScriptedPermissions : Device::IPermissions {
-    bool IsGranted(Device::Permission) const override { return false; }
-    bool ShouldShowRationale(Device::Permission) const override { return false; }
-    void OpenAppSettings() override {}
-
-    Engine::Task<PermissionAnswer> Request(Device::Permission) override
-    {
-        co_await Engine::WaitUntil([this] { return answer.has_value(); });
-        co_return *answer;
-    }
-
-    std::optional<PermissionAnswer> answer = PermissionAnswer::Granted;
-};
-
-struct ScriptedSpeech : Device::ISpeechService {
-    bool Initialize(const QString& language) override
-    {
-        languages << language;
-        return language != refusedLanguage;
-    }
-    bool IsServiceAvailable(bool) const override { return isAvailable; }
-    bool IsBusy() const override { return listener; }
-    void ForceStop() override { listener = nullptr; }
-
-    bool Start(Engine::Ref<Device::ISpeechListener> heard, bool) override
-    {
-        listener = isAvailable ? heard : nullptr;
-        return isAvailable;
-    }
-
-    bool isAvailable = true;
-    Engine::Ref<Device::ISpeechListener> listener;
-    QStringList languages;
-    QString refusedLanguage;
-};
 
 /// The shipped page, as a test sees it.
 struct Page {
@@ -94,18 +47,8 @@ struct Page {
 const QString OilRow = "Oil|(Care)|دفترچه\u200cی راهنما";
 const QString TyresRow = "Tyres||شبیه\u200cساز سه\u200cبعدی";
 
-class SearchPage : public IndexedPack {
+class SearchPage : public SearchScene {
 protected:
-    SearchPage()
-    {
-        scope->RegisterInstance<Device::IProcess>(std::make_shared<Device::DesktopProcess>(data.path()));
-        scope->RegisterInstance<Device::IPermissions>(permissions);
-        scope->RegisterInstance<Device::ISpeechService>(speech);
-        scope->RegisterInstance<Content::IDocumentPresenter>(presenter);
-        scope->Register<SearchResultItemController>(Engine::ServiceLifetime::Singleton);
-        scope->Register<SearchHistory>(Engine::ServiceLifetime::Singleton);
-    }
-
     Page Open()
     {
         const Page page{Create("SearchPage { width: 360; height: 640; active: false }")};
@@ -127,10 +70,6 @@ protected:
         page.Bar().SetText(text);
         Wait(1.3);
     }
-
-    std::shared_ptr<ScriptedPermissions> permissions = std::make_shared<ScriptedPermissions>();
-    std::shared_ptr<ScriptedSpeech> speech = std::make_shared<ScriptedSpeech>();
-    std::shared_ptr<ScriptedPresenter> presenter = std::make_shared<ScriptedPresenter>();
 };
 
 } // namespace

@@ -21,7 +21,7 @@ QString JavaScriptLiteral(const QString& text)
 
 void ChatbotTabController::OnCreated()
 {
-    _webview.emplace(Owner(), uiRectTransform);
+    _webview.emplace(Owner(), &Engine::Required(*this, uiRectTransform, "uiRectTransform"));
 }
 
 void ChatbotTabController::OnEnabled()

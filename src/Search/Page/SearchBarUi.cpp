@@ -4,6 +4,9 @@ namespace Search {
 
 void SearchBarUi::OnEnabled()
 {
+    // Both buttons are checked here, so that a bar without one says so once and not at every change.
+    Engine::Required(*this, clearButton, "clearButton");
+    Engine::Required(*this, sttButton, "sttButton");
     WhileEnabled(inputField, &Engine::TextField::valueChanged, &SearchBarUi::HandleChange);
     WhileEnabled(inputField, &Engine::TextField::submitted, &SearchBarUi::HandleSubmit);
 }

@@ -13,12 +13,15 @@ class SearchBarUi : public Engine::Component {
     Q_PROPERTY(Engine::TextField* inputField MEMBER inputField)
 
 public:
-    QString Text() const { return inputField->Text(); }
-    void SetText(const QString& text) { inputField->SetText(text); }
-    Q_INVOKABLE void ClearText() { SetText(""); }
+    QString Text() const { return Field().Text(); }
+    void SetText(const QString& text) { Field().SetText(text); }
+    Q_INVOKABLE void ClearText()
+    {
+        Engine::Guarded([this] { SetText(""); });
+    }
 
-    void ActivateInputField() { inputField->SetFocused(true); }
-    void DeactivateInputField() { inputField->SetFocused(false); }
+    void ActivateInputField() { Field().SetFocused(true); }
+    void DeactivateInputField() { Field().SetFocused(false); }
 
 signals:
     void OnChangeText(const QString& text);
@@ -30,6 +33,7 @@ protected:
 private:
     void HandleChange(const QString& text);
     void HandleSubmit(const QString& text);
+    Engine::TextField& Field() const { return Engine::Required(*this, inputField, "inputField"); }
 
     Engine::UiObject* clearButton = nullptr;
     Engine::UiObject* sttButton = nullptr;

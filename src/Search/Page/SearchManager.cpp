@@ -41,22 +41,30 @@ void SearchManager::OnDestroyed()
 
 void SearchManager::Open()
 {
+    Engine::Required(*this, resultItemTemplate, "resultItemTemplate");
+    Engine::Required(*this, resultItemParent, "resultItemParent");
+    Engine::Required(*this, historyItemParent, "historyItemParent");
+    Engine::Required(*this, noResultPanel, "noResultPanel");
+    SearchBarUi& bar = Bar();
     PageController::Open();
     // Both services are shared, and another search page may have used them since.
     _itemController->Initialize(resultItemTemplate, _documentPresenter);
     _history->SetItemParent(historyItemParent);
     ResetBody();
-    searchBarUi->ActivateInputField();
+    bar.ActivateInputField();
 }
 
 void SearchManager::Close()
 {
-    // The page always reopens on its bar, and the microphone must not stay on behind another page.
-    if (speechToTextPanel->IsActive())
+    // The page always reopens on its bar, and the microphone must not stay on behind another page. An open that found
+    // a part missing has said so.
+    if (speechToText && speechToTextPanel && speechToTextPanel->IsActive())
         speechToText->Cancel();
     _lastSearchText.clear();
-    searchBarUi->ClearText();
-    searchBarUi->DeactivateInputField();
+    if (searchBarUi) {
+        searchBarUi->ClearText();
+        searchBarUi->DeactivateInputField();
+    }
     PageController::Close();
 }
 
@@ -96,19 +104,29 @@ Engine::Task<> SearchManager::Search(QString text)
 
 void SearchManager::OpenSpeechToText()
 {
-    _input.Clear();
-    searchBarUi->DeactivateInputField();
-    searchBarPanel->SetActive(false);
-    speechToTextPanel->SetActive(true);
-    _input.Add(speechToText, &SpeechToTextManager::OnSpeech, this, qOverload<QString>(&SearchManager::Search));
+    Engine::Guarded([this] {
+        SpeechToTextManager& speech = Engine::Required(*this, speechToText, "speechToText");
+        Engine::UiObject& speechPanel = Engine::Required(*this, speechToTextPanel, "speechToTextPanel");
+        Engine::UiObject& barPanel = Engine::Required(*this, searchBarPanel, "searchBarPanel");
+        SearchBarUi& bar = Bar();
+        _input.Clear();
+        bar.DeactivateInputField();
+        barPanel.SetActive(false);
+        speechPanel.SetActive(true);
+        _input.Add(&speech, &SpeechToTextManager::OnSpeech, this, qOverload<QString>(&SearchManager::Search));
+    });
 }
 
 void SearchManager::CloseSpeechToText()
 {
+    SpeechToTextManager& speech = Engine::Required(*this, speechToText, "speechToText");
+    Engine::UiObject& speechPanel = Engine::Required(*this, speechToTextPanel, "speechToTextPanel");
+    Engine::UiObject& barPanel = Engine::Required(*this, searchBarPanel, "searchBarPanel");
+    SearchBarUi& bar = Bar();
     _input.Clear();
-    searchBarPanel->SetActive(true);
-    speechToTextPanel->SetActive(false);
-    searchBarUi->SetText(speechToText->Text());
+    barPanel.SetActive(true);
+    speechPanel.SetActive(false);
+    bar.SetText(speech.Text());
     ListenToBar();
 }
 
@@ -121,7 +139,7 @@ void SearchManager::ListenToBar()
 
 void SearchManager::SearchOnChatbot()
 {
-    const QString text = searchBarUi->Text();
+    const QString text = Bar().Text();
     if (text.trimmed().isEmpty())
         Log::Info("Search query is empty, cannot send to chatbot.");
     else
@@ -136,16 +154,18 @@ void SearchManager::ClearRows()
 
 void SearchManager::ResetBody()
 {
-    noResultPanel->SetActive(false);
-    resultItemParent->SetActive(false);
+    Engine::Required(*this, noResultPanel, "noResultPanel").SetActive(false);
+    Engine::Required(*this, resultItemParent, "resultItemParent").SetActive(false);
     _history->TryToShow();
 }
 
 void SearchManager::ShowResult(const SearchResult& result)
 {
+    Engine::UiObject& panel = Engine::Required(*this, noResultPanel, "noResultPanel");
+    Engine::UiObject& rows = Engine::Required(*this, resultItemParent, "resultItemParent");
     _history->Hide();
-    noResultPanel->SetActive(result.Elements.empty());
-    resultItemParent->SetActive(!result.Elements.empty());
+    panel.SetActive(result.Elements.empty());
+    rows.SetActive(!result.Elements.empty());
     const ClickAction remember = std::bind_front(&SearchHistory::AddItem, Engine::Ref<SearchHistory>(_history));
     for (const SearchModel& element : result.Elements)
         _resultItems.Add(_itemController->Create(element, resultItemParent, remember));

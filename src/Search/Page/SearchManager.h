@@ -34,7 +34,10 @@ public:
     void ChangeTextSearch(const QString& text);
     Engine::Task<> Search(QString text);
     /// Searches what the bar holds, as submitting it would.
-    Q_INVOKABLE void Search() { Search(searchBarUi->Text()); }
+    Q_INVOKABLE void Search()
+    {
+        Engine::Guarded([this] { Search(Bar().Text()); });
+    }
 
     Q_INVOKABLE void OpenSpeechToText();
     void CloseSpeechToText();
@@ -52,6 +55,7 @@ private:
     void ClearRows();
     void ResetBody();
     void ShowResult(const SearchResult& result);
+    SearchBarUi& Bar() const { return Engine::Required(*this, searchBarUi, "searchBarUi"); }
 
     QQmlComponent* resultItemTemplate = nullptr;
     Engine::UiObject* resultItemParent = nullptr;

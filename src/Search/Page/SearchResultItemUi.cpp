@@ -9,12 +9,14 @@ using Content::DocumentType;
 
 void SearchResultItemUi::SetData(const SearchModel& model, ClickAction onClick)
 {
+    using Engine::Required;
     _data = model;
-    title->SetText(model.Title);
-    parentTitle->SetText(model.ParentTitle.trimmed().isEmpty() ? QString() : "(" + model.ParentTitle + ")");
-    titlesLayout->CalculateLayout();
-    content->SetText(Content::KindLabelOf(model.Type));
-    typeImage->SetSource(IconOf(model.Type));
+    Required(*this, title, "title").SetText(model.Title);
+    Required(*this, parentTitle, "parentTitle")
+        .SetText(model.ParentTitle.trimmed().isEmpty() ? QString() : "(" + model.ParentTitle + ")");
+    Required(*this, titlesLayout, "titlesLayout").CalculateLayout();
+    Required(*this, content, "content").SetText(Content::KindLabelOf(model.Type));
+    Required(*this, typeImage, "typeImage").SetSource(IconOf(model.Type));
     _onClick = std::move(onClick);
 }
 

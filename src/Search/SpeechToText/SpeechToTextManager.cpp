@@ -11,8 +11,8 @@ constexpr bool PreferOfflineRecognition = false;
 
 void SpeechToTextManager::OnCreated()
 {
-    _searchFieldPlaceholderText = searchField->Placeholder();
     Controller();
+    _searchFieldPlaceholderText = Field().Placeholder();
 }
 
 SpeechToTextController& SpeechToTextManager::Controller()
@@ -30,8 +30,7 @@ void SpeechToTextManager::OnEnabled()
     WhileEnabled(controller, &SpeechToTextController::OnPartialTextReceived, &SpeechToTextManager::ShowText);
     WhileEnabled(controller, &SpeechToTextController::OnCompleteTextReceived,
                  [this](const QString& text, std::optional<int>) { ShowText(text); });
-    WhileEnabled(controller, &SpeechToTextController::OnReadyToSpeech,
-                 [this] { _searchFieldPlaceholderText->SetText("در حال شنیدن..."); });
+    WhileEnabled(controller, &SpeechToTextController::OnReadyToSpeech, [this] { SetHint("در حال شنیدن..."); });
     // A status is set without notification, so a change is the reader's own text, which replaces the status.
     WhileEnabled(searchField, &Engine::TextField::valueChanged, [this] {
         SetState(_showsStatus, false);
@@ -50,62 +49,77 @@ void SpeechToTextManager::OnUpdate()
     const bool retry = _isServiceAvailable && !hasText && !_isListening;
     ShowButtons(retry, _isServiceAvailable && hasText);
     if (retry)
-        _searchFieldPlaceholderText->SetText("دوباره تلاش کنید");
+        SetHint("دوباره تلاش کنید");
 }
 
 void SpeechToTextManager::Accept()
 {
-    _speechToTextController->Stop();
-    searchManager->CloseSpeechToText();
-    // The panel is hidden by now, so nothing hears of this.
-    ShowText("");
+    Engine::Guarded([this] {
+        Controller().Stop();
+        Engine::Required(*this, searchManager, "searchManager").CloseSpeechToText();
+        // The panel is hidden by now, so nothing hears of this.
+        ShowText("");
+    });
 }
 
 void SpeechToTextManager::Cancel()
 {
-    _speechToTextController->Stop();
-    ShowText("");
-    searchManager->CloseSpeechToText();
+    Engine::Guarded([this] {
+        Controller().Stop();
+        ShowText("");
+        Engine::Required(*this, searchManager, "searchManager").CloseSpeechToText();
+    });
 }
 
 void SpeechToTextManager::Retry()
 {
-    ShowText("");
-    StartRecognition();
+    Engine::Guarded([this] {
+        ShowText("");
+        StartRecognition();
+    });
 }
 
 void SpeechToTextManager::ChangeLanguage(const QString& language)
 {
-    if (!Controller().Initialize(language, false))
-        ShowStatus("Couldn't initialize with language: " + language);
+    Engine::Guarded([&] {
+        if (!Controller().Initialize(language, false))
+            ShowStatus("Couldn't initialize with language: " + language);
+    });
 }
 
 void SpeechToTextManager::StartRecognition()
 {
     ShowButtons(false, true);
-    _speechToTextController->Start(std::bind_front(&SpeechToTextManager::ShowText, this),
-                                   [this](const QString& message) {
-                                       ShowStatus(message);
-                                       ShowButtons(true, false);
-                                   });
+    Controller().Start(std::bind_front(&SpeechToTextManager::ShowText, this), [this](const QString& message) {
+        ShowStatus(message);
+        ShowButtons(true, false);
+    });
 }
 
 void SpeechToTextManager::ShowText(const QString& text)
 {
     SetState(_showsStatus, false);
-    searchField->SetText(text);
+    Field().SetText(text);
 }
 
 void SpeechToTextManager::ShowStatus(const QString& message)
 {
     SetState(_showsStatus, true);
-    searchField->SetTextWithoutNotify(message);
+    Field().SetTextWithoutNotify(message);
 }
 
 void SpeechToTextManager::ShowButtons(bool retry, bool accept)
 {
-    retryButton->SetActive(retry);
-    acceptButton->SetActive(accept);
+    Engine::UiObject& retryObject = Engine::Required(*this, retryButton, "retryButton");
+    Engine::UiObject& acceptObject = Engine::Required(*this, acceptButton, "acceptButton");
+    retryObject.SetActive(retry);
+    acceptObject.SetActive(accept);
+}
+
+void SpeechToTextManager::SetHint(const QString& hint)
+{
+    if (_searchFieldPlaceholderText)
+        _searchFieldPlaceholderText->SetText(hint);
 }
 
 void SpeechToTextManager::SetState(bool& flag, bool value)

@@ -22,7 +22,7 @@ class SpeechToTextManager : public Engine::Component {
     Q_PROPERTY(bool isServiceAvailable MEMBER _isServiceAvailable NOTIFY stateChanged)
 
 public:
-    QString Text() const { return _showsStatus ? QString() : searchField->Text(); }
+    QString Text() const { return _showsStatus ? QString() : Field().Text(); }
 
     Q_INVOKABLE void Accept();
     Q_INVOKABLE void Cancel();
@@ -47,6 +47,9 @@ private:
     void ShowStatus(const QString& message);
     void ShowButtons(bool retry, bool accept);
     void SetState(bool& flag, bool value);
+    /// The field's placeholder gives hints; a field without one shows none.
+    void SetHint(const QString& hint);
+    Engine::TextField& Field() const { return Engine::Required(*this, searchField, "searchField"); }
 
     SearchManager* searchManager = nullptr;
     Engine::TextField* searchField = nullptr;
