@@ -1,6 +1,6 @@
 #include "Content/Model/ContentHolder.h"
-#include "ModelScene/Dashboard/ClusterDescription.h"
 #include "Content/Player/TimeBasedPlayerUi.h"
+#include "ModelScene/Dashboard/ClusterDescription.h"
 #include "Support/SceneTest.h"
 #include "Support/ScriptedPlayback.h"
 

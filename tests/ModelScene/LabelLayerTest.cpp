@@ -264,7 +264,8 @@ TEST_F(LabelLayer, ALabelGrowsOutOfItsHotspotAndComesToRest)
 
     // A sixth of what is left in each frame: after 45 frames, less than a thousandth of the way.
     Step(45);
-    EXPECT_LT((label->AnchoredPosition() - place).manhattanLength(), 1e-3 * (place - QPointF(200, 200)).manhattanLength());
+    EXPECT_LT((label->AnchoredPosition() - place).manhattanLength(),
+              1e-3 * (place - QPointF(200, 200)).manhattanLength());
     EXPECT_NE(label->AnchoredPosition(), place);
 }
 
