@@ -68,6 +68,12 @@ TEST_F(Journey, Dashboard)
     Picture(*this, "drawn-lamp");
     EXPECT_TRUE(IsShown("allLamps"));
     EXPECT_FALSE(IsShown("lamp-fuel"));
+    WaitFor("the lamp's voice", [] { return Voice().Clip().fileName() == "lamp-oil.ogg"; });
+    // A colour is no lamp: nothing of the lamp stays.
+    Tap("colour-green");
+    Find("سبز و آبی: آگاهی");
+    EXPECT_FALSE(IsShown("قرمز، ثابت"));
+    EXPECT_TRUE(Voice().Clip().isEmpty());
     Tap("closeDescription");
 
     Tap("colour-red");
