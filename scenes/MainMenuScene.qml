@@ -114,6 +114,7 @@ AppCanvas {
     }
 
     CameraPermissionLayer {}
+    BookmarkSavingDialog {}
     RotateDeviceOverlay { id: rotateOverlay; active: false }
     LoadingOverlay { id: loadingOverlay; active: false; orientationController: rotateOverlay.controller }
 }

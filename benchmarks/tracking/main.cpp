@@ -219,6 +219,11 @@ try {
     if (parser.isSet("target") || parser.isSet("footage"))
         return 0;
 
+    if (!material.exists("lens.webm")) {
+        std::cerr
+            << "The material of the lens and of the wide path was not made for this pack's car, and is left out.\n";
+        return 0;
+    }
     const Footage throughLens = LoadFootage(material.filePath("lens.webm"), material.filePath("lens.poses.json"));
     MeasureTracking(targets, throughLens, "lens_");
     MeasureTracking(LoadTargets({QFileInfo(material.filePath("single.target"))}),

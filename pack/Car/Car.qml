@@ -83,84 +83,87 @@ WorldObject {
         textureGroup: TextureGroup { materialConfigs: [bodySheet.config, engineSheet.config, cabinSheet.config] }
     }
 
-    CarPart { id: body; mesh: "meshes/body.mesh"; material: paint }
-    CarPart { id: lining; mesh: "meshes/lining.mesh"; material: paint }
-    CarPart { id: glass; mesh: "meshes/glass.mesh"; material: glazing }
-    CarPart { id: cabin; mesh: "meshes/cabin.mesh"; material: trim }
-    CarPart { id: engine; mesh: "meshes/engine.mesh"; material: machinery }
-    CarPart { id: battery; mesh: "meshes/battery.mesh"; material: machinery }
-    CarPart {
-        id: oilCap
-        position: Qt.vector3d(0.21, 0.845 + pose.oilCapLift, -1.4)
-        eulerRotation.y: pose.oilCapTurn
-        mesh: "meshes/oilCap.mesh"
-        material: machinery
-    }
-    CarPart {
-        id: fuelFlap
-        position: Qt.vector3d(0.91, 0.825, 1.44)
-        eulerRotation.y: pose.fuelFlap
-        mesh: "meshes/fuelFlap.mesh"
-        material: paint
-    }
-    CarPart {
-        id: bonnet
-        position: Qt.vector3d(0, 0.97, -0.9)
-        eulerRotation.x: props.camera.active ? pose.bonnet : car.bonnetAngle
-        mesh: "meshes/bonnet.mesh"
-        material: paint
+    // The meshes stand where Car/models.json places the generator's model.
+    Placement {
+        CarPart { id: body; mesh: "meshes/body.mesh"; material: paint }
+        CarPart { id: lining; mesh: "meshes/lining.mesh"; material: paint }
+        CarPart { id: glass; mesh: "meshes/glass.mesh"; material: glazing }
+        CarPart { id: cabin; mesh: "meshes/cabin.mesh"; material: trim }
+        CarPart { id: engine; mesh: "meshes/engine.mesh"; material: machinery }
+        CarPart { id: battery; mesh: "meshes/battery.mesh"; material: machinery }
+        CarPart {
+            id: oilCap
+            position: Qt.vector3d(0.21, 0.845 + pose.oilCapLift, -1.4)
+            eulerRotation.y: pose.oilCapTurn
+            mesh: "meshes/oilCap.mesh"
+            material: machinery
+        }
+        CarPart {
+            id: fuelFlap
+            position: Qt.vector3d(0.91, 0.825, 1.44)
+            eulerRotation.y: pose.fuelFlap
+            mesh: "meshes/fuelFlap.mesh"
+            material: paint
+        }
+        CarPart {
+            id: bonnet
+            position: Qt.vector3d(0, 0.97, -0.9)
+            eulerRotation.x: props.camera.active ? pose.bonnet : car.bonnetAngle
+            mesh: "meshes/bonnet.mesh"
+            material: paint
 
-        Obstacle { center: Qt.vector3d(0, -0.09, -0.42); size: Qt.vector3d(1.3, 0.03, 0.6) }
-    }
+            Obstacle { center: Qt.vector3d(0, -0.09, -0.42); size: Qt.vector3d(1.3, 0.03, 0.6) }
+        }
 
-    Door {
-        id: frontLeft
-        x: -0.88
-        y: 0.6
-        z: -0.82
-        eulerRotation.y: -pose.frontDoor
-        mesh: "meshes/doorFrontLeft.mesh"
-        windowMesh: "meshes/windowFrontLeft.mesh"
-    }
-    Door {
-        id: frontRight
-        x: 0.88
-        y: 0.6
-        z: -0.82
-        mesh: "meshes/doorFrontRight.mesh"
-        windowMesh: "meshes/windowFrontRight.mesh"
-    }
-    Door {
-        id: rearLeft
-        x: -0.88
-        y: 0.6
-        z: 0.28
-        eulerRotation.y: -pose.rearDoor
-        mesh: "meshes/doorRearLeft.mesh"
-        windowMesh: "meshes/windowRearLeft.mesh"
-    }
-    Door {
-        id: rearRight
-        x: 0.88
-        y: 0.6
-        z: 0.28
-        mesh: "meshes/doorRearRight.mesh"
-        windowMesh: "meshes/windowRearRight.mesh"
-    }
+        Door {
+            id: frontLeft
+            x: -0.88
+            y: 0.6
+            z: -0.82
+            eulerRotation.y: -pose.frontDoor
+            mesh: "meshes/doorFrontLeft.mesh"
+            windowMesh: "meshes/windowFrontLeft.mesh"
+        }
+        Door {
+            id: frontRight
+            x: 0.88
+            y: 0.6
+            z: -0.82
+            mesh: "meshes/doorFrontRight.mesh"
+            windowMesh: "meshes/windowFrontRight.mesh"
+        }
+        Door {
+            id: rearLeft
+            x: -0.88
+            y: 0.6
+            z: 0.28
+            eulerRotation.y: -pose.rearDoor
+            mesh: "meshes/doorRearLeft.mesh"
+            windowMesh: "meshes/windowRearLeft.mesh"
+        }
+        Door {
+            id: rearRight
+            x: 0.88
+            y: 0.6
+            z: 0.28
+            mesh: "meshes/doorRearRight.mesh"
+            windowMesh: "meshes/windowRearRight.mesh"
+        }
 
-    Wheel { id: wheel1; x: -0.795; z: -1.29 }
-    Wheel { id: wheel2; x: 0.795; z: -1.29 }
-    Wheel { id: wheel3; x: -0.795; z: 1.35 }
-    Wheel { id: wheel4; x: 0.795; z: 1.35 }
+        Wheel { id: wheel1; x: -0.795; z: -1.29 }
+        Wheel { id: wheel2; x: 0.795; z: -1.29 }
+        Wheel { id: wheel3; x: -0.795; z: 1.35 }
+        Wheel { id: wheel4; x: 0.795; z: 1.35 }
 
-    CarPart {
-        id: shadow
-        eulerRotation.x: -90
-        scale: Qt.vector3d(0.032, 0.056, 1)
-        model.source: "#Rectangle"
-        material: DefaultMaterial {
-            lighting: DefaultMaterial.NoLighting
-            diffuseMap: Texture { source: "textures/shadow.png" }
+        CarPart {
+            id: shadow
+            eulerRotation.x: -90
+            scale: Qt.vector3d(0.032, 0.056, 1)
+            model.source: "#Rectangle"
+            material: DefaultMaterial {
+                lighting: DefaultMaterial.NoLighting
+                diffuseMap: Texture { source: "textures/shadow.png" }
+            }
         }
     }
 

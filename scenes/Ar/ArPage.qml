@@ -9,6 +9,11 @@ import Scenes
 UiObject {
     id: page
 
+    readonly property ArHint hint: hintSource.item ?? plainHint
+
+    ArHint { id: plainHint }
+    Loader { id: hintSource; source: Pack.Has("Targets/Hint.qml") ? Pack.Url("Targets/Hint.qml") : "" }
+
     active: false
     anchors.fill: parent
 
@@ -100,7 +105,7 @@ UiObject {
                                 font.pixelSize: Theme.captionSize
                                 text: camera.isMissing ? "این دستگاه دوربینی ندارد و این راهنما فیلم نمونه‌ای همراه ندارد. با دکمه‌ی بازگشت از این بخش خارج شوید."
                                     : camera.hasFailed ? "دوربین را بررسی کنید و دوباره وارد این بخش شوید."
-                                    : "دوربین را رو به محفظه‌ی موتور یا داشبورد بگیرید و کمی ثابت نگه دارید."
+                                    : page.hint.text
                             }
                         }
                     }

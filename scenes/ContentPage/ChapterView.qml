@@ -8,7 +8,7 @@ UiObject {
     anchors.fill: parent
 
     CanvasGroup { id: group }
-    WebViewContentUi { canvasGroup: group; uiRect: frame; hasLoadingPanel: true; loadingPanel: loading; linkCategory: "manual" }
+    WebViewContentUi { canvasGroup: group; uiRect: frame; hasLoadingPanel: true; loadingPanel: loading }
 
     TouchBlocker { color: Theme.background }
     Item { id: frame; objectName: "chapter"; anchors.fill: parent }

@@ -47,7 +47,8 @@ ContentPage {
 
         y: page.bar.height
         width: parent.width
-        height: Math.min(Math.round(width * 0.625), Math.round(parent.height * 0.4))
+        // Room for a picture of the media's shape at the full width, and for a video's controls below it.
+        height: Math.min(Math.round(width * 0.625 + media.controlsHeight), Math.round(parent.height * 0.44))
         color: Theme.surface
 
         IconBadge { anchors.centerIn: parent; visible: !media.active; icon: audio.active ? "sound" : "car"; size: 88 }
@@ -69,6 +70,8 @@ ContentPage {
 
         objectName: "items"
         anchors { top: progress.bottom; topMargin: 4; bottom: parent.bottom; left: parent.left; right: parent.right }
+        // A drag moves the list as far as the finger went, and no further; the focused item then comes to the line.
+        flings: false
         fadeHeight: Math.max(0, height / 7 - 4)
         fadeSolid: fadeHeight > 0 ? Math.max(0, height / 7 - list.spacing / 2) / fadeHeight : 0
         content: Column {

@@ -6,7 +6,11 @@ import Scenes
 
 // Shows the picture or the video of the focused item, and hands its other clips to the players it is given.
 UiObject {
+    id: panelRoot
+
     readonly property alias controller: panel
+    // What a video's controls take below its picture.
+    readonly property real controlsHeight: Theme.touchSize + 8
     property alias audioPlayer: panel.audioPlayer
     property alias renderPlayer: panel.renderPlayer
 
@@ -38,12 +42,11 @@ UiObject {
             slider: controls.slider
             remainingTime: controls.remainingTime
         }
-        // The picture takes the whole panel. The controls lie over its foot while the clip stands still, and for a
-        // moment after it starts or is touched, so that they hide none of its captions while it plays.
+        // The controls have a strip of their own below the picture, since a video's captions run along its foot.
         Button {
             objectName: "video"
-            anchors.fill: parent
-            onClicked: { linger.restart(); videoPlayer.Play() }
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: strip.top }
+            onClicked: videoPlayer.Play()
 
             VideoPicture { id: screen; objectName: "videoPicture"; anchors.fill: parent }
             IconBadge {
@@ -55,35 +58,20 @@ UiObject {
                 color: Theme.scrim
             }
         }
-        Timer { id: linger; interval: 3000 }
-        Item {
-            id: foot
-
-            readonly property bool shown: !controls.isPlaying || linger.running || controls.slider.pressed
+        Rectangle {
+            id: strip
 
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: controls.height + 12
-            opacity: shown ? 1 : 0
-            enabled: shown
+            height: panelRoot.controlsHeight
+            color: Theme.scrim
 
-            Behavior on opacity { NumberAnimation { duration: 200 } }
-
-            Rectangle {
-                anchors.fill: parent
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.alpha(Theme.scrim, 0) }
-                    GradientStop { position: 0.4; color: Theme.scrim }
-                    GradientStop { position: 1; color: Theme.scrim }
-                }
-            }
             PlayerControls {
                 id: controls
 
-                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                anchors.centerIn: parent
                 width: Math.min(parent.width, 420)
                 kind: "video"
                 player: videoPlayer
-                onIsPlayingChanged: linger.restart()
             }
         }
     }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+class QObject;
+
 namespace Engine {
 
 /// A failure with a message for the log.
@@ -18,6 +20,28 @@ public:
     Cancelled() : Error(QStringLiteral("The operation was cancelled.")) {}
     explicit Cancelled(const QString& message) : Error(message) {}
 };
+
+/// Says that a scene left out an object that a component needs, naming both. A component whose callback throws this
+/// about itself is switched off, so that it says so once.
+class UnsetField : public Error {
+public:
+    UnsetField(const QObject& owner, const char* field);
+
+    /// For telling whose field it is; never followed.
+    const QObject* Owner() const { return _owner; }
+
+private:
+    const QObject* _owner;
+};
+
+/// The object that the scene set in `owner`'s property `name`, whose member is `field`.
+template <class T>
+T& Required(const QObject& owner, T* field, const char* name)
+{
+    if (!field)
+        throw UnsetField(owner, name);
+    return *field;
+}
 
 inline QString MessageOf(const std::exception& error)
 {

@@ -136,7 +136,7 @@ void FrameLoop::ForEachRunning(void (Component::*step)())
     // By index: a callback may enable further components.
     for (std::size_t i = 0; i < _running.size(); ++i) {
         if (Component* component = _running[i])
-            Guarded([&] { (component->*step)(); });
+            component->Run(step);
     }
 }
 

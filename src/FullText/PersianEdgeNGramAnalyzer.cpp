@@ -22,8 +22,6 @@ constexpr char32_t Heh = U'\u0647';
 constexpr char32_t FarsiYeh = U'\u06cc';
 constexpr char32_t YehBarree = U'\u06d2';
 constexpr char32_t Yeh = U'\u064a';
-constexpr char32_t ArabicIndicZero = U'\u0660';
-constexpr char32_t PersianZero = U'\u06f0';
 
 constexpr size_t MinStemLength = 2;
 
@@ -44,7 +42,7 @@ icu::BreakIterator& WordBoundaries()
 std::vector<std::u32string> SplitIntoWords(std::string_view utf8)
 {
     icu::UnicodeString text = icu::UnicodeString::fromUTF8({utf8.data(), static_cast<int32_t>(utf8.size())});
-    // Every character that the filter changes is one UTF-16 unit and becomes one.
+    // The filter changes one UTF-16 unit into one.
     for (int32_t i = 0; i < text.length(); ++i)
         text.setCharAt(i, static_cast<char16_t>(PersianEdgeNGramAnalyzer::FilterCharacter(text[i])));
 
@@ -71,26 +69,18 @@ std::vector<Grams> PersianEdgeNGramAnalyzer::Analyze(std::string_view text) cons
         if (IsStopWord(word))
             continue;
         const std::u32string_view stem = Stem(word);
-        Grams& grams = words.emplace_back();
-        // A shorter stem, such as a two-letter noun or a piece of a code, stands whole. No n-gram is that short, so
-        // it matches only itself.
-        if (stem.size() < _minGram)
-            grams.push_back(ToUtf8(stem));
+        Grams grams;
         for (size_t length = _minGram; length <= std::min(stem.size(), _maxGram); ++length)
             grams.push_back(ToUtf8(stem.substr(0, length)));
+        if (!grams.empty())
+            words.push_back(std::move(grams));
     }
     return words;
 }
 
 char32_t PersianEdgeNGramAnalyzer::FilterCharacter(char32_t character)
 {
-    if (character == ZeroWidthNonJoiner)
-        return U' ';
-    if (character >= PersianZero && character < PersianZero + 10)
-        return U'0' + (character - PersianZero);
-    if (character >= ArabicIndicZero && character < ArabicIndicZero + 10)
-        return U'0' + (character - ArabicIndicZero);
-    return character;
+    return character == ZeroWidthNonJoiner ? U' ' : character;
 }
 
 std::u32string PersianEdgeNGramAnalyzer::Normalize(std::u32string_view word)
@@ -121,7 +111,7 @@ std::u32string PersianEdgeNGramAnalyzer::Normalize(std::u32string_view word)
 std::u32string_view PersianEdgeNGramAnalyzer::Stem(std::u32string_view word)
 {
     static constexpr std::u32string_view suffixes[] = {
-        U"ات", U"ان", U"ترين", U"تر", U"يي", U"ي", U"ها",
+        U"ات", U"ان", U"ترين", U"تر", U"يي", U"ي", U"ها", U"\u200c",
     };
     for (const std::u32string_view suffix : suffixes) {
         if (word.ends_with(suffix) && word.size() >= suffix.size() + MinStemLength)

@@ -8,8 +8,7 @@ namespace FullText {
 
 inline constexpr char32_t ZeroWidthNonJoiner = U'\u200c';
 
-/// The front edge n-grams of one word in UTF-8, shortest first; never empty. A stem shorter than the shortest n-gram is
-/// its only one.
+/// The front edge n-grams of one word in UTF-8, shortest first; never empty.
 using Grams = std::vector<std::string>;
 
 /// Turns a text into what the index holds, the same way for documents and queries. Safe to share between threads.
@@ -17,11 +16,10 @@ class PersianEdgeNGramAnalyzer {
 public:
     PersianEdgeNGramAnalyzer(size_t minGram, size_t maxGram) : _minGram(minGram), _maxGram(maxGram) {}
 
-    /// The text's words in order, without stop words.
+    /// The text's words in order, without stop words and without words whose stem is too short for an n-gram.
     std::vector<Grams> Analyze(std::string_view text) const;
 
-    /// What a character becomes before the text is cut into words: a non-joiner splits a word, and Persian and
-    /// Arabic-Indic digits are written as Latin ones, so that "۱۱۰" and "110" are the same word.
+    /// What a character becomes before the text is cut into words: a non-joiner splits a word.
     static char32_t FilterCharacter(char32_t character);
 
     /// Lower case, and one spelling for the letters that Persian and Arabic keyboards write differently.

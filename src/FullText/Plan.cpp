@@ -163,9 +163,7 @@ private:
             text.remove_prefix(joint + 1);
         }
 
-        std::u32string word(text.substr(0, text.find(ZeroWidthNonJoiner)));
-        std::ranges::transform(word, word.begin(), PersianEdgeNGramAnalyzer::FilterCharacter);
-        std::u32string pattern = PersianEdgeNGramAnalyzer::Normalize(word);
+        std::u32string pattern = PersianEdgeNGramAnalyzer::Normalize(text.substr(0, text.find(ZeroWidthNonJoiner)));
         std::u32string start = pattern.substr(0, pattern.find_first_of(Wildcards));
         if (pattern == start + AnyText) {
             // The index holds stems, so a whole word before the star would not find itself.

@@ -8,7 +8,7 @@
 namespace FullText {
 
 /// Changes whenever the analysis or the tables do; an index of another version is refused.
-inline constexpr int IndexVersion = 2;
+inline constexpr int IndexVersion = 3;
 
 inline constexpr int MinGram = 3;
 inline constexpr int MaxGram = 15;

@@ -95,6 +95,29 @@ TEST_F(Bookmarking, AFailedSaveIsLoggedAsAFailureAndTheChangeStays)
     EXPECT_EQ(log.Count("Bookmarks saved"), 0);
 }
 
+TEST_F(Bookmarking, TheOwnerIsToldOnceThatBookmarksCannotBeKept)
+{
+    Create(R"(UiObject {
+        BookmarkToggle {}
+        BookmarkSavingDialog {}
+    })");
+    EXPECT_TRUE(Shown("bookmarkSavingNotice").isEmpty());
+    settings->isFull = true;
+    Named<ContentBookmark>().InitializeBookmarkSystem(ContentData("doors", "", "", ""));
+    Flip("bookmark");
+    EXPECT_TRUE(Named<Engine::Toggle>("bookmark").IsOn());
+    EXPECT_TRUE(scope->Resolve<IBookmarkController>()->GetBookmark("doors"));
+    ASSERT_EQ(Shown("bookmarkSavingNotice").size(), 1);
+    EXPECT_EQ(log.Take("Error saving bookmarks: The disk is full."), 1);
+
+    emit Named<Engine::Button>("bookmarkSavingNoticeClose").clicked();
+    EXPECT_TRUE(Shown("bookmarkSavingNotice").isEmpty());
+    Flip("bookmark");
+    Flip("bookmark");
+    EXPECT_EQ(log.Take("Error saving bookmarks: The disk is full."), 2);
+    EXPECT_TRUE(Shown("bookmarkSavingNotice").isEmpty());
+}
+
 TEST_F(Bookmarking, ATypeIsNamedExactly)
 {
     EXPECT_EQ(DocumentModel("", "", "", "DashboardDisplay").Type, DocumentType::DashboardDisplay);

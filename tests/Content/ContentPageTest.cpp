@@ -100,6 +100,17 @@ TEST_F(ContentPages, TheFocusFollowsTheUsersScrollingWhichBeatsAPendingMove)
     EXPECT_EQ(Progress(), "####");
 }
 
+TEST_F(ContentPages, TheFocusLineLiesAtASeventhOfAViewportThatEndsAboveTheScreensFoot)
+{
+    Create("UiObject { width: 360; height: 640; ContentListPage { width: 360; height: 600 } }");
+    auto& page = Named<ContentPageController>();
+    page.Open(std::make_shared<ContentModel>(four, 2));
+    Step(2);
+    EXPECT_NEAR(Shown("item")[2]->mapToItem(&Scroll(), {0, 0}).y(), Scroll().height() / 7, 1);
+    EXPECT_EQ(Items(), "abCd");
+    EXPECT_EQ(Progress(), "###-");
+}
+
 TEST_F(ContentPages, ReusedItemsAndSegmentsFollowTheNextCollection)
 {
     auto& page = List();

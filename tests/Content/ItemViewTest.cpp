@@ -67,7 +67,7 @@ TEST_F(ItemViews, APictureShowsOnTheViewsOwnPlayerUntilCleared)
     view.SetData(*picture);
     view.UnFocus();
     EXPECT_EQ(Title("ImageContentUi"), "picture");
-    EXPECT_LT(Named<Engine::UiObject>("ImageContentUi").opacity(), 1);
+    EXPECT_FLOAT_EQ(Named<Engine::UiObject>("ImageContentUi").opacity(), 0.1);
     EXPECT_EQ(Named<Engine::ImageWidget>("picture").Source().fileName(), "p.svg");
     EXPECT_EQ(Shown("picture").size(), 1);
 

@@ -76,8 +76,12 @@ TEST_F(Players, AVideoWaitsThenShowsItsTimeAndSteps)
     Step();
     EXPECT_EQ(Remaining(), "00:00");
 
+    // The steps are for the scene's controls.
     auto& player = Named<VideoPlayerUi>();
-    player.Pause();
+    Video().time = 40;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&player, "Pause"));
+    EXPECT_FALSE(Video().isPlaying || IsOn("videoPlay"));
+    EXPECT_EQ(Video().time, 40);
     Video().length = 100;
     player.ChangeTime(0.03);
     player.Rewind();

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Waits.h"
+#include "Support/SceneTest.h"
 
 #include <QQmlEngine>
 
@@ -12,7 +13,7 @@ class Probe : public Engine::Component {
 public:
     static void Reset()
     {
-        qmlRegisterType<Probe>("Engine", 1, 0, "Probe");
+        Testing::SceneTest::RegisterType<Probe>("Probe");
         trace.clear();
         reactions.clear();
     }

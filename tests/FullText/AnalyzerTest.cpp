@@ -5,6 +5,7 @@
 
 using namespace FullText;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(Analyzer, SplitsNormalisesAndStems)
         const char* stems;
     } cases[] = {
         {"word boundaries", "ABS, (Fuse-Box) 2.25 don't", "abs fuse box 2.25 don't"},
-        {"non-joiner", "برف\u200cپاک\u200cکن", "برف پا\u0643 \u0643ن"},
+        {"non-joiner", "برف\u200cپاک\u200cکن", "برف پا\u0643"},
         {"keheh and Farsi yeh", "\u06a9ل\u06ccد", "\u0643ل\u064aد"},
         {"yeh barree", "کل\u06d2د", "\u0643ل\u064aد"},
         {"forms of heh", "دند\u06c0 دند\u06c1 دنده\u0654", "دنده دنده دنده"},
@@ -37,19 +38,19 @@ TEST(Analyzer, SplitsNormalisesAndStems)
         {"suffixes in turn", "چراغهای", "چراغ"},
         {"each suffix only in its turn", "باتری", "باتر"},
         {"a suffix leaves two letters", "متر", "متر"},
-        {"short words stand whole, before or after stemming", "آب درها جک\u200cها A/C", "آب در ج\u0643 a c"},
-        {"codes", "5W-30 DOT 4", "5w 30 dot 4"},
-        {"Persian, Arabic-Indic and Latin digits", "۱۱۰ \u0661\u0662 ۴\u066b2 1۲3", "110 12 4\u066b2 123"},
+        {"too short, before or after stemming", "آب درها جک\u200cها A/C", ""},
+        {"the short pieces of codes", "5W-30 DOT 4", "dot"},
+        {"digits as written", "۱۱۰ \u0661\u0662\u0663 110 1۲3", "۱۱۰ \u0661\u0662\u0663 110 1۲3"},
         {"malformed bytes", "oil\xff\xc3 cap", "oil cap"},
     };
     for (const auto& [what, text, stems] : cases)
         EXPECT_EQ(Stems(text), stems) << what;
 }
 
-TEST(Analyzer, MakesPrefixesOfThreeToFifteenCharactersOrKeepsAShortStemWhole)
+TEST(Analyzer, MakesPrefixesOfThreeToFifteenCharacters)
 {
     EXPECT_THAT(analyzer.Analyze("موتور"), ElementsAre(ElementsAre("موت", "موتو", "موتور")));
-    EXPECT_THAT(analyzer.Analyze("جک"), ElementsAre(ElementsAre("ج\u0643")));
+    EXPECT_THAT(analyzer.Analyze("جک آب"), IsEmpty());
 
     const Grams longWord = analyzer.Analyze("abcdefghijklmnopqrst").at(0);
     EXPECT_EQ(longWord.size(), 13);

@@ -101,6 +101,9 @@ TEST_F(Journey, Ar)
     Tap("settingsBack");
     WaitForPage(PageName::ArMain);
     EXPECT_TRUE(IsShown(Warning));
+    // The pack's own words say where to hold the camera.
+    EXPECT_TRUE(IsShown("دوربین را رو به محفظه‌ی موتور یا داشبورد "
+                        "بگیرید و کمی ثابت نگه دارید."));
     EXPECT_EQ(IsShown("sample-footage"), !hasCamera);
     Wait(0.8);
     Screenshot("ar-searching");

@@ -66,6 +66,7 @@ const Kind Kinds[] = {
     {"Texture", "Car/textures/body-base.png", Visits(PageName::SimulationMain)},
     {"Shader", "Car/showroom.frag", Visits(PageName::SimulationMain)},
     {"TargetList", "Targets/Targets.qml", Visits(PageName::ArMain)},
+    {"Hint", "Targets/Hint.qml", Visits(PageName::ArMain)},
     {"Target", "Targets/engine.target", Visits(PageName::ArMain)},
     {"Footage", "Targets/sample.webm", Visits(PageName::ArMain)},
     {"IndexManifest", "SearchData/manifest.txt", Visits(PageName::Search)},

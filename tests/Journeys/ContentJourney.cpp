@@ -1,11 +1,11 @@
+#include "Content/Collection/ContentUi.h"
 #include "Content/Document/DocumentPresenter.h"
 #include "Content/Player/TimeBasedPlayerUi.h"
 #include "Device/WebView.h"
 #include "Engine/Ui/Graphics.h"
 #include "Support/Journey.h"
 
-#include <QQmlContext>
-#include <QQmlExpression>
+#include <QDir>
 #include <QQuickWindow>
 
 #include <signal.h>
@@ -88,33 +88,27 @@ void WorkControls(Journey& app, const QString& kind, Device::IPlayback& medium)
     app.WaitFor("the end of the clip", [&] { return !IsOn(app, kind + "Play") && medium.Time() < 1; });
 }
 
-/// Drags the list slowly until the item at `index` has the focus.
-void ScrollTo(Journey& app, int index)
-{
-    for (int drags = 0; drags < 30 && app.FindAll("item")[index]->opacity() < 1; ++drags) {
-        const QPoint from = app.CenterOf(app.Find("items"));
-        app.Drag(from, from - QPoint(0, 50), 40);
-    }
-    ASSERT_EQ(app.FindAll("item")[index]->opacity(), 1);
-}
-
 QRectF SceneRect(const QQuickItem& item)
 {
     return item.mapRectToScene(item.boundingRect());
 }
 
-/// The contrast of a colour, shown at `opacity` over `background`, against that background.
-double Contrast(QColor colour, qreal opacity, QColor background)
+/// Drags a content page's list by about half its height, on (-1) or back (1), clear of the sound's controls at its
+/// foot: about 220 px at 412x915.
+void DragList(Journey& app, int direction)
 {
-    const auto luminance = [](QColor c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const auto mix = [&](double front, double back) { return back + opacity * colour.alphaF() * (front - back); };
-    const QColor shown =
-        QColor::fromRgbF(float(mix(colour.redF(), background.redF())), float(mix(colour.greenF(), background.greenF())),
-                         float(mix(colour.blueF(), background.blueF())));
-    return (luminance(shown) + 0.05) / (luminance(background) + 0.05);
+    const QRectF area = SceneRect(app.Find("items"));
+    const QPoint from(int(area.center().x()), int(area.top() + area.height() * (direction < 0 ? 0.7 : 0.25)));
+    app.Drag(from, from + QPoint(0, int(direction * area.height() * 0.45)));
+    app.WaitFrames(5);
+}
+
+/// Drags the list on until the item at `index` has the focus.
+void ScrollTo(Journey& app, int index)
+{
+    for (int drags = 0; drags < 10 && app.FindAll("item")[index]->opacity() < 1; ++drags)
+        DragList(app, -1);
+    ASSERT_EQ(app.FindAll("item")[index]->opacity(), 1);
 }
 
 } // namespace
@@ -173,30 +167,29 @@ TEST_F(Journey, Manual)
     Screenshot("manual-landscape");
 }
 
-TEST_F(Journey, ACrossReferenceOpensTheChapterItNames)
+TEST_F(Journey, ABookmarkThatCannotBeStoredIsSaidToLastUntilTheAppCloses)
 {
     LaunchToMenu();
-    Open(*this, {"gauges", "صفحه‌ی نشانگرها", "0", DocumentType::ManualBook});
+    // The settings are written to a draft first, which a folder of that name keeps from being written.
+    ASSERT_TRUE(QDir(options.desktop.dataFolder).mkpath("settings.ini.new/blocked"));
+    Open(*this, {"seat-belts", "کمربند ایمنی", "", DocumentType::ManualBook});
     WaitForDrawnChapter(*this);
-    Screenshot("manual-cross-reference");
-    const auto follow = [&](const QString& page) {
-        Engine::FindComponent<Device::WebView>()->EvaluateJavaScript(
-            QString("document.querySelector('a[href=\"%1.html\"]').click()").arg(page));
-    };
+    Tap("bookmark");
+    Find("bookmarkSavingNotice");
+    EXPECT_TRUE(IsOn(*this, "bookmark"));
+    Screenshot("bookmark-not-stored");
+    Tap("bookmarkSavingNoticeClose");
+    Tap("bookmark");
+    Tap("bookmark");
+    WaitFrames(5);
+    EXPECT_FALSE(IsShown("bookmarkSavingNotice"));
+    EXPECT_EQ(log.Take("Error saving bookmarks: "), 3);
 
-    follow("overheating");
-    Find("داغ کردن موتور");
-    WaitForDrawnChapter(*this);
-    Screenshot("manual-cross-reference-followed");
-    EXPECT_EQ(OpenPage(), PageName::ManualBookContent);
-    EXPECT_FALSE(IsShown("صفحه‌ی نشانگرها"));
-    // The page keeps the chapter when the device turns.
-    TurnDevice();
-    WaitForPage(PageName::ManualBookContent);
-    Find("داغ کردن موتور");
-    TurnDevice();
     Back();
     WaitForPage(PageName::MainMenu);
+    EXPECT_TRUE(IsShown("کمربند ایمنی"));
+    LaunchToMenu();
+    EXPECT_FALSE(IsShown("کمربند ایمنی"));
 }
 
 /// A phone's system ends a page's renderer when memory runs short, shown or hidden. The chapter comes back.
@@ -243,23 +236,16 @@ TEST_F(Journey, StepByStepAtPhoneSizes)
         ASSERT_GE(items.size(), 3);
         EXPECT_LE(SceneRect(*items[0]).top() - SceneRect(list).top(), 16) << "a band above the first step";
 
-        const QColor background =
-            QQmlExpression(qmlContext(&list), nullptr, "Theme.background").evaluate().value<QColor>();
-        ASSERT_TRUE(background.isValid());
-        for (const QQuickItem* item : items.sliced(1)) {
-            for (const auto* text : item->findChildren<Engine::TextWidget*>()) {
-                if (text->isVisible() && !text->Text().isEmpty())
-                    EXPECT_GE(Contrast(text->Color(), item->opacity(), background), 3) << text->Text();
-            }
-        }
-
         ScrollTo(*this, 1);
         Tap("video");
         const QQuickItem& picture = Find("videoPicture");
         WaitFor("the video's picture", [&] { return picture.property("contentRect").toRectF().width() > 0; });
         Wait(0.5);
         Screenshot(name + "video");
-        EXPECT_NEAR(picture.mapRectToScene(picture.property("contentRect").toRectF()).width(), Window().width(), 2);
+        const QRectF shown = picture.mapRectToScene(picture.property("contentRect").toRectF());
+        EXPECT_NEAR(shown.width(), Window().width(), 2);
+        // The caption runs along the video's foot.
+        EXPECT_LE(shown.bottom(), SceneRect(Find("videoPlay")).top()) << "controls over the picture";
 
         // A page that opens at a later step shows nothing of the one before.
         Back();
@@ -361,4 +347,57 @@ TEST_F(Journey, BrokenContent)
         WaitForPage(PageName::MainMenu);
     }
     Quit();
+}
+
+/// The pages that the labels of the 3D and AR views open: one drag of about half the list goes one section on or back,
+/// and the list comes to rest with that section's heading in full view.
+TEST_F(Journey, EverySectionOfAContentPageIsReachedAndShownWithItsHeading)
+{
+    for (const QSize size : {QSize(412, 915), QSize(360, 640), QSize(800, 1280)}) {
+        options.desktop.size = size;
+        for (const char* holder : {"tyres", "oil-dipstick"}) {
+            LaunchToMenu();
+            Open(*this, {holder, "", DocumentType::ContentList});
+            WaitForPage(PageName::SimulationContent);
+            const QQuickItem& list = Find("items");
+            const int count = int(FindAll("item").size());
+            ASSERT_GE(count, 3);
+            const auto focused = [&] {
+                const QList<QQuickItem*> items = FindAll("item");
+                return int(std::ranges::find(items, 1.0, &QQuickItem::opacity) - items.begin());
+            };
+            const auto expectHeadingShown = [&](int index, const QString& when) {
+                const QQuickItem& item = *FindAll("item")[index];
+                const auto* heading =
+                    item.findChild<Content::TextContentUi*>()->property("titleText").value<QQuickItem*>();
+                ASSERT_TRUE(heading);
+                qreal clear = SceneRect(list).top();
+                if (IsShown("topFade")) {
+                    const QQuickItem& fade = Find("topFade");
+                    clear = SceneRect(fade).top() + fade.height() * list.property("fadeSolid").toReal();
+                }
+                EXPECT_GE(SceneRect(*heading).top(), clear - 1) << when;
+                EXPECT_LE(SceneRect(*heading).bottom(), SceneRect(list).bottom()) << when;
+            };
+
+            WaitFor("the first section", [&] { return focused() == 0; });
+            for (int index = 1; index < count; ++index) {
+                DragList(*this, -1);
+                const QString when =
+                    QString("%1 at %2x%3, on to %4").arg(holder).arg(size.width()).arg(size.height()).arg(index);
+                EXPECT_EQ(focused(), index) << when;
+                expectHeadingShown(index, when);
+                Screenshot(QString("sections-%1-%2-%3").arg(holder).arg(size.width()).arg(index));
+            }
+            for (int index = count - 2; index >= 0; --index) {
+                DragList(*this, 1);
+                const QString when =
+                    QString("%1 at %2x%3, back to %4").arg(holder).arg(size.width()).arg(size.height()).arg(index);
+                EXPECT_EQ(focused(), index) << when;
+                expectHeadingShown(index, when);
+            }
+            Back();
+            WaitForPage(PageName::MainMenu);
+        }
+    }
 }

@@ -13,7 +13,7 @@ namespace {
 
 QString ForeignPack(const App::Options& options)
 {
-    return QDir::cleanPath(options.pack + "/../packs/foreign");
+    return QDir::cleanPath(options.pack + "/../another-car/build/pack");
 }
 
 void EnterAr(Testing::Driver& app)
@@ -32,7 +32,8 @@ bool Shows(Testing::Driver& app, const QString& holder)
 
 } // namespace
 
-// A pack whose models another program made: its own tabs, labels and target, and footage rendered from its models.
+// The pack of another car, built as the project's only pack from models that another program made: its own tabs,
+// labels and target, and footage rendered from its models.
 TEST_F(Journey, ForeignPack)
 {
     options.pack = ForeignPack(options);
@@ -61,6 +62,9 @@ TEST_F(Journey, ForeignPack)
     WaitForPage(PageName::MainMenu);
 
     EnterAr(*this);
+    // A pack that says nothing of where to hold the camera gets words that fit any car.
+    EXPECT_TRUE(IsShown("دوربین را رو به بخشی از خودرو بگیرید "
+                        "که این راهنما می‌شناسد و کمی ثابت نگه دارید."));
     WaitFor("the engine, recognised in the footage", [&] { return Shows(*this, "ar-engine"); });
     Wait(1);
     Screenshot("foreign-ar");

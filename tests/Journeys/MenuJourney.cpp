@@ -88,13 +88,21 @@ TEST_F(Journey, MenuWithoutTheCamera)
     Find("cameraGuide");
 }
 
-TEST_F(Journey, DecliningTheCameraNeedsNoSecondPanel)
+TEST_F(Journey, DecliningTheCameraSaysThatArStaysClosedUntilTheOwnerHasRead)
 {
-    LaunchToMenu();
-    Tap("arTab");
-    Tap("cameraDecline");
-    Wait(0.5);
-    Screenshot("permission-declined");
-    EXPECT_FALSE(IsShown("cameraCancelled") || IsShown("cameraExplanation"));
-    EXPECT_EQ(OpenPage(), PageName::MainMenu);
+    for (const QSize size : {QSize(360, 640), QSize(412, 915), QSize(800, 1280)}) {
+        options.desktop.size = size;
+        LaunchToMenu();
+        Tap("arTab");
+        Tap("cameraDecline");
+        Find("cameraCancelled");
+        Screenshot(QString("permission-declined-%1").arg(size.width()));
+        EXPECT_FALSE(IsShown("cameraExplanation"));
+        EXPECT_EQ(OpenPage(), PageName::MainMenu);
+        Tap("cameraClose");
+        EXPECT_FALSE(IsShown("cameraCancelled"));
+        EXPECT_EQ(OpenPage(), PageName::MainMenu);
+        Tap("arTab");
+        Find("cameraExplanation");
+    }
 }

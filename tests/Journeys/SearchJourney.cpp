@@ -168,6 +168,32 @@ TEST_F(Journey, Search)
     EXPECT_TRUE(IsLoaded(Shell::SceneName::Content));
 }
 
+TEST_F(Journey, AQueryHandedOverWhileTheMenuWaitsForTheDeviceToTurnReachesTheAssistant)
+{
+    LaunchToMenu();
+    Tap("simulationTab");
+    WaitForPage(PageName::SimulationMain);
+    Tap("search");
+    WaitForPage(PageName::SimulationSearch);
+    TurnDevice();
+    WaitFor("the turned screen", [&] { return Window().width() > Window().height(); });
+    WaitFrames(5);
+    dynamic_cast<Engine::TextField&>(Find("searchField")).SetText("فشار باد لاستیک");
+    // A screen that the app cannot turn keeps the menu closed behind the rotate overlay, and the assistant's tab is
+    // chosen meanwhile; then the owner turns the device.
+    Window().setWindowStates(Qt::WindowFullScreen);
+    Tap("searchOnChatbot");
+    Find("چرخاندن صفحه");
+    Screenshot("chatbot-handed-over-sideways");
+    Window().setWindowStates(Qt::WindowNoState);
+    Window().resize(Window().size().transposed());
+    WaitForPage(PageName::MainMenu);
+    WaitUntilPageHas(*this, "[...document.querySelectorAll('.asked')].at(-1)?.textContent == 'فشار باد لاستیک'");
+    EXPECT_FALSE(IsShown("chatbotLoading"));
+    Wait(0.5);
+    Screenshot("chatbot-handed-over-after-the-turn");
+}
+
 TEST_F(Journey, Chatbot)
 {
     const QString lastAsked = "[...document.querySelectorAll('.asked')].at(-1)?.textContent";

@@ -64,7 +64,8 @@ class ModelsTool(unittest.TestCase):
         shutil.copyfile(__file__, generator.parent / "shape.py")
         shutil.copytree(FOREIGN_BOX.parent, self.pack / "Car/Models/box")
         self.declare({"generator": "Car/Generator/make.py"},
-                     {"file": f"Car/Models/box/{FOREIGN_BOX.name}", "folder": "Car/Box", "scale": 0.5})
+                     {"file": f"Car/Models/box/{FOREIGN_BOX.name}", "folder": "Car/Box", "scale": 0.5,
+                      "rotation": [0, 90, 0], "position": [0, 0.2, 1]})
         (self.built / "Car/meshes").mkdir(parents=True)
         (self.built / "Car/meshes/body.mesh").write_text("left by another pack")
 
@@ -80,8 +81,17 @@ class ModelsTool(unittest.TestCase):
         # The inputs stay out of the built pack, and the tracking model shows both at their places.
         self.assertIn(f"Car/Models/box/{FOREIGN_BOX.name}", made["inputs"])
         tracking = json.loads((self.folder / "stage/tracking.gltf").read_text())
-        self.assertEqual(tracking["nodes"][-1]["scale"], [0.5] * 3)
+        placed = tracking["nodes"][-1]
+        self.assertEqual((placed["scale"], placed["translation"]), ([0.5] * 3, [0, 0.2, 1]))
+        self.assertEqual([round(number, 6) for number in placed["rotation"]], [0, 0.707107, 0, 0.707107])
         self.assertEqual(len(tracking["scenes"][0]["nodes"]), 2)
+        # The same placement stands the converter's component, and any model that an author puts in it, in the car.
+        placement = (self.built / "Car/Box/Placement.qml").read_text()
+        for line in ("scale: Qt.vector3d(0.5, 0.5, 0.5)", "eulerRotation: Qt.vector3d(0, 90, 0)",
+                     "position: Qt.vector3d(0, 0.2, 1)"):
+            self.assertIn(line, placement)
+        self.assertIn("\nPlacement {", (self.built / "Car/Box/BoxTextured.qml").read_text())
+        self.assertIn("position: Qt.vector3d(0, 0, 0)", (self.built / "Car/Placement.qml").read_text())
 
         # A second model that takes the first one's place: what the first made goes.
         self.add_triangle("Car/Models/plate.gltf", mesh="plate")
@@ -107,6 +117,13 @@ class ModelsTool(unittest.TestCase):
              "Car/meshes/body.mesh: made from both Car/Models/a.gltf and Car/Models/b.gltf"),
             ("a model and a mesh of the pack's own", [{"file": "Car/Models/a.gltf", "folder": "Car/Old"}], {},
              "Car/Old/meshes/body.mesh: made from Car/Models/a.gltf, and also a file of the pack's own"),
+            ("a rotation that is no turn", [{"file": "Car/Models/a.gltf", "rotation": [90]}], {},
+             "Car/models.json: models[0].rotation: is not three numbers"),
+            ("a model in millimetres", [{"file": "Car/Models/a.gltf", "scale": 1000}], {},
+             "Car/models.json: models[0].scale: Car/Models/a.gltf measures 1000 × 1000 × 0 m once placed, more than "
+             "the 20 m that the scenes show"),
+            ("two placements in one folder", [{"file": "Car/Models/a.gltf"}, {"file": "Car/Models/c.gltf", "scale": 2}],
+             {}, "Car/models.json: Car/Models/a.gltf and Car/Models/c.gltf share the folder Car but not their placement"),
             ("too many triangles", [{"file": "Car/Models/a.gltf"}, {"file": "Car/Models/c.gltf", "folder": "Car/C"}],
              {"triangleLimit": 40}, "Car/models.json: triangleLimit: Car/Models/a.gltf and Car/Models/c.gltf draw "
                                     "41 triangles, more than the limit of 40"),

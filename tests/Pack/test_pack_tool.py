@@ -26,6 +26,7 @@ SOUND_PACK = {
     "Images/door.svg": SVG.format(""),
     "Maps/Outside.qml": 'Hotspot { content: "body" }',
     "Targets/engine.json": {"orbits": []},
+    "Holders/map-engine.json": {"contentType": "NormalHotspot", "contents": []},
 }
 # What the models' tool says that it made.
 MODELS = {"made": ["Car/Engine/meshes/block.mesh", "Car/Engine/maps/paint.png", "Car/Engine/Engine.qml"]}
@@ -76,6 +77,9 @@ class PackTool(unittest.TestCase):
             ("Car/Car.qml", 'Texture { source: "../../paint.png" }', "line 1, source"),
             ("Targets/Targets.qml", 'ModelTarget { target: "Targets/engin.target" }', "line 1, target"),
             ("Targets/Targets.qml", 'ModelTarget { target: "Targets/sample.webm" }', "line 1, target"),
+            ("Targets/Targets.qml", 'ModelTarget { rootContentHolder: "body" }', "line 1, rootContentHolder"),
+            ("Maps/StartingMaps.qml", 'StartingMaps {\n  inside { contentHolder: "body" }\n}', "line 2, contentHolder"),
+            ("Car/Car.qml", 'Model { source: "Car/Engine/meshes/block.mesh" }', "line 1, source"),
             ("Holders/a.json", holder(kind="image", imageAsset="Car/Engine/maps/pain.png"), f"{item}.imageAsset"),
             ("Timelines/a.json", {"tracks": [{"clip": "Audio/gone.ogg"}]}, "tracks[0].clip"),
             ("Images/a.svg", SVG.format("<mask/>"), "<mask>"),
@@ -101,7 +105,7 @@ Node {
     Imported.Engine { Model { source: 'Engine/meshes/block.mesh' } }
     Texture { source: "Engine/maps/paint.png" }  // "Engine/gone.png" in a comment is no path
 }"""
-        targets = "ModelTarget { target: 'Targets/engine.target'; rootContentHolder: 'body' }"
+        targets = "ModelTarget { target: 'Targets/engine.target'; rootContentHolder: 'map-engine' }"
         result = self.build(SOUND_PACK | {"Car/Car.qml": car, "Targets/Targets.qml": targets})
         self.assertEqual(result.stderr, "")
 
@@ -117,6 +121,23 @@ Node {
         self.assertEqual((self.built / "Catalogue/doors.html").read_text(), '<p id="1">')
         self.assertTrue((self.built / "Images/door.svg").exists())
         self.assertEqual((self.built / "Holders/body.json").stat().st_mtime_ns, untouched)
+
+    def test_what_a_removed_source_made_leaves_the_pack_and_its_checksums(self):
+        self.assertEqual(self.build(SOUND_PACK).stderr, "")
+        # As the tracking and index steps left them: the first has its description still.
+        made = ["Targets/engine.target", "Targets/door.target", "Targets/sample.webm", "SearchData/words.js"]
+        for name in made:
+            (self.built / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.built / name).write_text(name)
+        # As the models' tool leaves the folder of a model that is gone.
+        (self.built / "Car/Box/meshes").mkdir(parents=True)
+        checksums = Path(main.__file__).with_name("checksums.py")
+        subprocess.run([sys.executable, "-B", checksums, self.built, "--source", self.folder / "pack"], check=True)
+        self.assertEqual([name for name in made if (self.built / name).exists()], ["Targets/engine.target"])
+        self.assertFalse((self.built / "Car").exists())
+        listed = [line.split("  ")[-1] for line in (self.built / "checksums.txt").read_text().splitlines()]
+        self.assertIn("Targets/engine.target", listed)
+        self.assertFalse(set(made[1:]) & set(listed))
 
     def test_media_are_made_from_text_and_follow_it(self):
         voiced = {"voiceOver": "Audio/Spoken/a.ogg", "kind": "video", "videoAsset": "Video/a.webm"}

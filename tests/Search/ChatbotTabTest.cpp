@@ -1,3 +1,4 @@
+#include "Search/Chatbot/ChatbotSearcher.h"
 #include "Search/Chatbot/ChatbotTabController.h"
 #include "Support/SceneTest.h"
 #include "Support/ScriptedBrowser.h"
@@ -61,4 +62,36 @@ TEST_F(ChatbotTab, ShowsItsLoadingPanelOnlyWhenItHasOne)
         browser->finish(200, "");
         EXPECT_FALSE(loading->IsActive());
     }
+}
+
+TEST_F(ChatbotTab, OpenedInAMenuThatIsNotShownYetItLoadsAndTakesTheQueryOnceShown)
+{
+    Engine::SceneObject& menu = Create(R"(UiObject {
+        active: false
+        UiObject {
+            active: false
+            ChatbotTabController { chatbotAddress: "Chatbot/index"; uiRectTransform: menuFrame }
+        }
+        UiObject { id: menuFrame; width: 300; height: 300 }
+    })");
+    auto& inMenu = *menu.Object()->findChild<Search::ChatbotTabController*>();
+    inMenu.Open();
+    inMenu.SendQueryToWebView("where's the jack?");
+    Step(2);
+    EXPECT_EQ(Loads(), 0);
+
+    menu.SetActive(true);
+    Step(2);
+    EXPECT_EQ(Loads(), 1);
+    browser->finish(200, "");
+    Step(2);
+    EXPECT_EQ(browser->requests.last(), R"(SendMessageToChatbot('where\'s the jack?');)");
+}
+
+TEST_F(ChatbotTab, AHandOffThatFailsSaysWhatFailedWithItsType)
+{
+    scope->Register<Search::ChatbotSearcher>(Engine::ServiceLifetime::Singleton);
+    scope->Resolve<Search::ChatbotSearcher>()->OpenChatbotWithQueryAsync("oil");
+    EXPECT_EQ(log.Take("Failed to open chatbot with query. Error: Engine::Error: No Shell::PageHandler is available."),
+              1);
 }

@@ -164,17 +164,22 @@ TEST_F(SearchPage, SearchesOnceAfterAPauseInTyping)
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-TEST_F(SearchPage, AQueryThatIsRefusedFindsNothingAndCanBeTriedAgain)
+TEST_F(SearchPage, AQueryThatIsRefusedLeavesTheBodyAsItWasAndCanBeTriedAgain)
 {
     const Page page = Open();
     Find(page, "oil~2");
-    EXPECT_TRUE(page.Shows("noResult") && !page.Shows("searchResults"));
     EXPECT_EQ(log.Take("Search failed: "), 1);
+    EXPECT_FALSE(page.Shows("noResult") || page.Shows("searchResults"));
 
+    Find(page, "oil");
     emit page.Bar().submitted("oil~2");
     Wait(1.3);
-    EXPECT_EQ(log.Take("Search failed: "), 1);
-    Find(page, "oil");
+    EXPECT_EQ(log.Take("Search failed: "), 1) << "a refused text is not remembered";
+    EXPECT_TRUE(page.Shows("searchResults") && !page.Shows("noResult"));
+    EXPECT_THAT(page.Rows("searchResults"), IsEmpty());
+
+    emit page.Bar().submitted("oil");
+    Wait(1.3);
     EXPECT_THAT(page.Rows("searchResults"), ElementsAre(OilRow, TyresRow));
     EXPECT_FALSE(page.Shows("noResult"));
 }

@@ -71,9 +71,9 @@ TEST_F(CameraPermission, EveryWayThroughThePanels)
     const QString barred = "check cameraAccept permissionDenyForGood";
     const std::pair<QString, QString> ways[] = {
         {"check", "pending cameraExplanation blocking"},
-        // Whoever declines knows why AR did not open.
-        {"check cameraDecline", "false"},
-        {"check cameraDecline check", "pending cameraExplanation blocking"},
+        {"check cameraDecline", "false cameraCancelled blocking"},
+        {"check cameraDecline cameraClose", "false"},
+        {"check cameraDecline cameraClose check", "pending cameraExplanation blocking"},
         {"check cameraAccept", "pending permissionDialog blocking"},
         {"check cameraAccept permissionAllow", "true"},
         {"check cameraAccept permissionAllow check", "true"},
@@ -84,6 +84,7 @@ TEST_F(CameraPermission, EveryWayThroughThePanels)
         {denied + barred + " cameraClose check", "pending cameraGuide blocking"},
         {barred, "pending cameraGuide blocking"},
         {barred + " cameraSkipSettings", "false cameraCancelled blocking"},
+        {barred + " cameraSkipSettings cameraClose", "false"},
         {barred + " cameraSettings", "pending permissionSettings blocking"},
         {barred + " cameraSettings cameraSwitch settingsBack", "true"},
         {barred + " cameraSettings microphoneSwitch esc", "false cameraCancelled blocking"},

@@ -117,12 +117,28 @@ TEST_F(Sheet, TheWidthFollowsTheHeightAndBothTheCanvas)
     Release(*sheet);
     Named<QQuickItem>("canvas").setSize({2000, 1000});
     EXPECT_EQ(sheet->size(), QSizeF(1800, 1000));
+}
 
+TEST_F(Sheet, AnAnimatedCloseHidesThePanelUnlessItIsOpenedAgainMeanwhile)
+{
+    Make("terminateWithAnimation: true; terminateState: Shell.PanelSizeState.Closed");
     panel->Close();
     Step(5);
     EXPECT_TRUE(sheet->IsActive());
+    EXPECT_EQ(panel->CurrentState(), HalfOpen) << "until the close has shrunk it";
     Step(20);
     EXPECT_FALSE(sheet->IsActive());
+    EXPECT_EQ(sheet->height(), 50);
+
+    panel->Open();
+    panel->SetInitializeSize(HalfOpen);
+    panel->Close();
+    Step(5);
+    panel->Open();
+    Step(20);
+    EXPECT_TRUE(sheet->IsActive());
+    EXPECT_EQ(sheet->height(), 50);
+    EXPECT_EQ(panel->CurrentState(), Closed);
 }
 
 TEST_F(Sheet, TheHandleCyclesThroughItsStates)
@@ -133,6 +149,26 @@ TEST_F(Sheet, TheHandleCyclesThroughItsStates)
         TapHandle();
         EXPECT_EQ(panel->CurrentState(), next);
     }
+}
+
+TEST_F(Sheet, AStateWithoutAHeightStopsThePanelWhereItStands)
+{
+    Make({}, "[1, 7]");
+    TapHandle();
+    Step(20);
+    EXPECT_EQ(sheet->height(), 1000);
+    EXPECT_EQ(int(panel->CurrentState()), 7);
+    TapHandle();
+    EXPECT_EQ(panel->CurrentState(), HalfOpen);
+
+    panel->SetPanelState(FullOpen);
+    Step(3, 0.05);
+    const qreal height = sheet->height();
+    EXPECT_GT(height, 1000);
+    panel->SetPanelState(PanelSizeState(-1));
+    Step(20);
+    EXPECT_EQ(sheet->height(), height);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Sheet, AHandleWithoutStatesDoesNothing)

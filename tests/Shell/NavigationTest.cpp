@@ -111,7 +111,7 @@ struct Splash : Scenes {
 struct Pages : Scenes {
     Pages()
     {
-        qmlRegisterType<TracedPage>("Shell", 1, 0, "TracedPage");
+        RegisterType<TracedPage>("TracedPage");
         TracedPage::failsAt.clear();
         arEngine->state = Device::IArEngine::State::Off;
         scope->RegisterInstance<Device::IArEngine>(arEngine);
@@ -250,6 +250,7 @@ TEST_F(Splash, AFirstRunCannotSkipButAClipThatFailsLetsItGoOn)
 {
     Start();
     StepUntil([&] { return playback->isPlaying; });
+    EXPECT_FALSE(Named<SplashScreenHandler>().CanSkip());
     Named<SplashScreenHandler>().Skip();
     Step(3);
     EXPECT_EQ(Loaded(), "Init MainMenu");
@@ -264,11 +265,58 @@ TEST_F(Splash, ASkipWaitsForTheMenuAndAStalledClipIsLeft)
 {
     settings->SetInt("IsSplashScreenShown", 1);
     Start();
+    EXPECT_FALSE(Named<SplashScreenHandler>().CanSkip());
     Named<SplashScreenHandler>().Skip();
     StepUntil([&] { return playback->isPlaying; });
+    EXPECT_TRUE(Named<SplashScreenHandler>().CanSkip());
     EXPECT_EQ(Loaded(), "Init MainMenu");
     Step(8, 1);
     EXPECT_EQ(Loaded(), "MainMenu");
+    EXPECT_EQ(log.Count("does not advance"), 1);
+}
+
+TEST_F(Splash, AClipThatIsSlowToOpenHasNotStalled)
+{
+    playback->length = 0;
+    Start();
+    StepUntil([&] { return playback->isPlaying; });
+    Step(12, 1);
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+    playback->length = 3;
+    Step(8, 1);
+    EXPECT_EQ(Loaded(), "MainMenu");
+}
+
+TEST_F(Splash, AClipThatNeverOpensIsLeftAfterHalfAMinute)
+{
+    playback->length = 0;
+    Start();
+    StepUntil([&] { return playback->isPlaying; });
+    Step(25, 1);
+    EXPECT_EQ(Loaded(), "Init MainMenu");
+    Step(15, 1);
+    EXPECT_EQ(Loaded(), "MainMenu");
+    EXPECT_EQ(log.Count("Cannot play '/a.webm': it does not advance."), 1);
+}
+
+TEST_F(Splash, AClipThatHasEndedHasNotStalledWhileAFingerRestsOnIt)
+{
+    Start();
+    StepUntil([&] { return playback->isPlaying; });
+    for (const double time : {1, 2, 3}) {
+        playback->time = time;
+        Step(1, 1);
+    }
+    Engine::InputAction& finger = scope->Resolve<Engine::InputActions>()->Find("Touch", "PrimaryContact");
+    finger.SetPressed(true);
+    emit playback->ended();
+    Step(12, 1);
+    EXPECT_EQ(Loaded(), "Init MainMenu") << "until the finger lifts";
+    finger.SetPressed(false);
+    Step(3);
+    EXPECT_EQ(Loaded(), "MainMenu");
+    EXPECT_EQ(settings->GetInt("IsSplashScreenShown"), 1);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Pages, BackRetracesTheHistoryWithoutData)
@@ -357,6 +405,26 @@ TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
 
     Open(PageName::ManualBookContent);
     EXPECT_NE(pages->CurrentPage(), tall);
+}
+
+TEST_F(Pages, OneTemplateOrObjectForBothOrientationsIsOnePageThatOnlyTheFirstTurnReopens)
+{
+    for (const auto& [page, name] : {std::pair(PageName::DashboardDisplay, "tall"), {PageName::Search, "search"}}) {
+        Open(page, "x");
+        Trace();
+        const IPageController* shown = pages->CurrentPage();
+        const std::pair<ScreenOrientation, QString> turns[] = {
+            {ScreenOrientation::LandscapeLeft, QString("-%1 +%1(x)").arg(name)},
+            {ScreenOrientation::Portrait, ""},
+            {ScreenOrientation::LandscapeRight, ""}};
+        for (const auto& [orientation, trace] : turns) {
+            screen->orientation = orientation;
+            EXPECT_EQ(Trace(), trace) << name;
+            EXPECT_EQ(pages->CurrentPage(), shown);
+        }
+        screen->orientation = ScreenOrientation::Portrait;
+        Open(PageName::MainMenu);
+    }
 }
 
 TEST_F(Pages, TheInstantiateFlagChoosesBetweenTemplateAndObject)

@@ -21,7 +21,10 @@ QQuickWindow& Sized(QQuickWindow& window)
 
 QString Imports()
 {
-    QString imports = "import QtQuick; import QtQuick.Layouts; import QtQuick3D; ";
+    static const int testModule = (qmlRegisterModule(SceneTest::TestModule, 1, 0), 0);
+    Q_UNUSED(testModule);
+    QString imports =
+        QString("import QtQuick; import QtQuick.Layouts; import QtQuick3D; import %1; ").arg(SceneTest::TestModule);
     for (const QString& module : QDir(":/qml").entryList())
         imports += "import " + module + "; ";
     return imports + '\n';

@@ -44,11 +44,22 @@ struct ScriptedScreen : Device::IScreen {
 /// A 360×640 stage with no app on it, an empty pack, and frames that are stepped by hand. `scope` starts out with the
 /// assets, input actions, settings, screen, object factory and both creators.
 class SceneTest : public testing::Test {
+public:
+    /// Makes a type of the test's own known to QML text. The app's modules admit no type once a scene has loaded
+    /// them, and an earlier test of the same program may have, so these go into a module of their own.
+    template <class T>
+    static void RegisterType(const char* name)
+    {
+        static const int id = qmlRegisterType<T>(TestModule, 1, 0, name);
+        Q_UNUSED(id);
+    }
+    static constexpr auto TestModule = "Testing";
+
 protected:
     SceneTest();
     ~SceneTest() override;
 
-    /// A template from QML text; every module of the app is imported already.
+    /// A template from QML text; every module of the app is imported already, and `TestModule`.
     QQmlComponent* Template(const QString& text);
 
     /// Puts a live instance of QML text on the stage.

@@ -193,12 +193,70 @@ def triangles(model):
     return total
 
 
+def quaternion(degrees):
+    """The turn of Euler angles about X, Y and Z as a quaternion x, y, z, w, in the order that Qt applies them: Z, then
+    X, then Y."""
+    pitch, yaw, roll = (math.radians(angle) / 2 for angle in degrees)
+    c1, s1, c2, s2, c3, s3 = math.cos(yaw), math.sin(yaw), math.cos(roll), math.sin(roll), math.cos(pitch), math.sin(pitch)
+    return [c1 * c2 * s3 + s1 * s2 * c3, s1 * c2 * c3 - c1 * s2 * s3, c1 * s2 * c3 - s1 * c2 * s3,
+            c1 * c2 * c3 + s1 * s2 * s3]
+
+
+def _product(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(4)) for j in range(4)] for i in range(4)]
+
+
+def _transform(node):
+    """A node's matrix, as rows."""
+    if "matrix" in node:
+        m = node["matrix"]
+        return [[m[column * 4 + row] for column in range(4)] for row in range(4)]
+    x, y, z, w = node.get("rotation", [0, 0, 0, 1])
+    sx, sy, sz = node.get("scale", [1, 1, 1])
+    tx, ty, tz = node.get("translation", [0, 0, 0])
+    turn = [[1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)],
+            [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)],
+            [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)]]
+    return [[turn[row][0] * sx, turn[row][1] * sy, turn[row][2] * sz, (tx, ty, tz)[row]] for row in range(3)] + [
+        [0, 0, 0, 1]]
+
+
+def size(model, place):
+    """The sides of the box round what the shown scene draws, once placed, in the order x, y, z; None when the file
+    gives no bounds for its positions."""
+    accessors, meshes, nodes = model.section("accessors"), model.section("meshes"), model.section("nodes")
+    low, high = [math.inf] * 3, [-math.inf] * 3
+    scale, turn, position = place
+    root = _transform({"scale": [scale] * 3, "rotation": quaternion(turn), "translation": position})
+
+    def visit(index, above):
+        matrix = _product(above, _transform(nodes[index]))
+        for primitive in meshes[nodes[index]["mesh"]].get("primitives", []) if "mesh" in nodes[index] else ():
+            bounds = accessors[primitive["attributes"]["POSITION"]]
+            if "min" not in bounds or "max" not in bounds:
+                raise LookupError
+            for corner in ((x, y, z) for x in (bounds["min"][0], bounds["max"][0])
+                           for y in (bounds["min"][1], bounds["max"][1]) for z in (bounds["min"][2], bounds["max"][2])):
+                for axis in range(3):
+                    value = sum(matrix[axis][k] * corner[k] for k in range(3)) + matrix[axis][3]
+                    low[axis], high[axis] = min(low[axis], value), max(high[axis], value)
+        for child in nodes[index].get("children", []):
+            visit(child, matrix)
+
+    try:
+        for index in model.section("scenes")[model.document.get("scene", 0)].get("nodes", []):
+            visit(index, root)
+    except LookupError:
+        return None
+    return [high[axis] - low[axis] for axis in range(3)] if high[0] >= low[0] else [0, 0, 0]
+
+
 def combined(models, placements, folder):
-    """One glTF document that shows all of `models`, each under a node of its placement (a scale, then a position),
-    with its files named from `folder`. A binary file's buffer is written beside it."""
+    """One glTF document that shows all of `models`, each under a node of its placement (a scale, a turn in Euler
+    degrees, then a position), with its files named from `folder`. A binary file's buffer is written beside it."""
     result = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": []}]}
     sections = ("nodes", "meshes", "materials", "textures", "images", "samplers", "accessors", "bufferViews", "buffers")
-    for number, (model, (scale, position)) in enumerate(zip(models, placements)):
+    for number, (model, (scale, turn, position)) in enumerate(zip(models, placements)):
         offsets = {name: len(result.setdefault(name, [])) for name in sections}
         document = json.loads(json.dumps(model.document))
         for i, buffer in enumerate(document.get("buffers", [])):
@@ -249,12 +307,12 @@ def combined(models, placements, folder):
             result[name] += document.get(name, [])
 
         roots = [root + offsets["nodes"] for root in document["scenes"][document.get("scene", 0)].get("nodes", [])]
-        if scale == 1 and not any(position) and len(models) == 1:
+        if scale == 1 and not any(turn) and not any(position) and len(models) == 1:
             result["scenes"][0]["nodes"] += roots
         else:
             # Added last, so that the model's own nodes keep their numbers and the converter's names for them.
             result["nodes"].append({"name": f"{model.path.stem}-placement", "scale": [scale] * 3,
-                                    "translation": position, "children": roots})
+                                    "rotation": quaternion(turn), "translation": position, "children": roots})
             result["scenes"][0]["nodes"].append(len(result["nodes"]) - 1)
     for name in sections:
         if not result[name]:

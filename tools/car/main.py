@@ -18,7 +18,21 @@ DECLARATION = "Car/models.json"
 RECORD = ".models.json"
 TRIANGLE_LIMIT = 80_000
 MODEL_SUFFIXES = (".gltf", ".glb")
-ENTRY_FIELDS = {"file", "generator", "folder", "scale", "position"}
+ENTRY_FIELDS = {"file", "generator", "folder", "scale", "rotation", "position"}
+# The scenes show a car from a few metres away; a model that is far larger is in other units than metres.
+LARGEST_SIDE = 20
+# The type in each model's folder that stands what it holds where the model stands in the car.
+PLACEMENT = "Placement.qml"
+PLACEMENT_QML = """import QtQuick3D
+import Engine
+
+// Made by the build from Car/models.json: stands what it holds where the models of this folder stand in the car.
+WorldObject {{
+    scale: Qt.vector3d({scale}, {scale}, {scale})
+    eulerRotation: Qt.vector3d({turn[0]}, {turn[1]}, {turn[2]})
+    position: Qt.vector3d({position[0]}, {position[1]}, {position[2]})
+}}
+"""
 
 
 class Problem(Exception):
@@ -63,9 +77,10 @@ def read_declaration(source):
         scale = entry.get("scale", 1)
         if not is_number(scale) or not scale > 0:
             raise field_problem(f"{where}.scale", "is not a positive number")
-        position = entry.get("position", [0, 0, 0])
-        if not (isinstance(position, list) and len(position) == 3 and all(map(is_number, position))):
-            raise field_problem(f"{where}.position", "is not three numbers")
+        for key in ("rotation", "position"):
+            value = entry.get(key, [0, 0, 0])
+            if not (isinstance(value, list) and len(value) == 3 and all(map(is_number, value))):
+                raise field_problem(f"{where}.{key}", "is not three numbers")
     return models, limit
 
 
@@ -74,7 +89,22 @@ def is_number(value):
 
 
 def placement(entry):
-    return entry.get("scale", 1), entry.get("position", [0, 0, 0])
+    """The model's scale, its turn in degrees about X, Y and Z, as Qt's eulerRotation gives it, and its position."""
+    return entry.get("scale", 1), entry.get("rotation", [0, 0, 0]), entry.get("position", [0, 0, 0])
+
+
+def placement_qml(place):
+    scale, turn, position = place
+    return PLACEMENT_QML.format(scale=f"{scale:g}", turn=[f"{angle:g}" for angle in turn],
+                                position=[f"{number:g}" for number in position])
+
+
+def check_size(i, model, origin, place):
+    sides = gltf_file.size(model, place)
+    if sides and max(sides) > LARGEST_SIDE:
+        measures = " × ".join(f"{round(side, 2):g}" for side in sides)
+        raise field_problem(f"models[{i}].scale", f"{origin} measures {measures} m once placed, more than the "
+                                                  f"{LARGEST_SIDE} m that the scenes show: give it a scale to metres")
 
 
 def digest_of(*parts):
@@ -141,10 +171,11 @@ class Maker:
             raise Problem(f"{name}: cannot be read: {error.strerror}") from None
 
     def convert(self, i, entry, model):
-        """The converter's files, by their names in the model's folder."""
+        """The converter's files, by their names in the model's folder, and the placement. The model is converted as
+        it stands, and the converter's component is made a placement of its own."""
         folder = self.stage / str(i)
         folder.mkdir(parents=True, exist_ok=True)
-        document = gltf_file.combined([model], [placement(entry)], folder)
+        document = gltf_file.combined([model], [(1, [0, 0, 0], [0, 0, 0])], folder)
         converted_input = folder / (model.path.stem + ".gltf")
         inputs = digest_of(self.tool, document, *(path.read_bytes() for path in model.files), model.binary or b"")
         output, stamp = folder / "converted", folder / "converted.digest"
@@ -158,11 +189,16 @@ class Maker:
                                  env=os.environ | {"QT_QPA_PLATFORM": "offscreen"})
             if run.returncode != 0 or not (output / "meshes").is_dir():
                 raise Problem(f"{model.path.name}: the converter failed: {run.stderr.strip() or 'it wrote no mesh'}")
+            for component in output.glob("*.qml"):
+                component.write_text(component.read_text().replace("\nNode {", f"\n{Path(PLACEMENT).stem} {{", 1))
             stamp.write_text(inputs)
         files = {path.relative_to(output).as_posix(): path for path in sorted(output.rglob("*")) if path.is_file()}
+        placed = folder / PLACEMENT
+        if not placed.exists() or placed.read_text() != placement_qml(placement(entry)):
+            placed.write_text(placement_qml(placement(entry)))
         # A generator brings its own materials and textures, so only the meshes are taken from the converter.
         return {name: path for name, path in files.items() if name.startswith("meshes/") or "file" in entry and (
-            name.startswith("maps/") or "/" not in name and name.endswith(".qml"))}
+            name.startswith("maps/") or "/" not in name and name.endswith(".qml"))} | {PLACEMENT: placed}
 
     def make(self):
         models, limit = read_declaration(self.source)
@@ -170,6 +206,7 @@ class Maker:
         for i, entry in enumerate(models):
             try:
                 model, origin, extras = self.model_of(i, entry)
+                check_size(i, model, origin, placement(entry))
                 files = extras | self.convert(i, entry, model)
             except Problem as problem:
                 problems.append(str(problem))
@@ -178,7 +215,12 @@ class Maker:
             folder = entry.get("folder", "Car")
             for name, path in files.items():
                 output = f"{folder}/{name}"
-                if output in made:
+                if output in made and name == PLACEMENT and made[output].read_text() == path.read_text():
+                    continue
+                if output in made and name == PLACEMENT:
+                    problems.append(f"{DECLARATION}: {origins[output]} and {origin} share the folder {folder} but "
+                                    f"not their placement: give each its own folder")
+                elif output in made:
                     problems.append(f"{output}: made from both {origins[output]} and {origin}")
                 elif self.sources.provides(output):
                     problems.append(f"{output}: made from {origin}, and also a file of the pack's own "

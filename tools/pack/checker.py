@@ -19,6 +19,11 @@ PACK_PATH = re.compile(rf"(?:{'|'.join(FOLDERS)})/[\w/.-]+\.\w+")
 FILE_PATH = re.compile(rf"(?:\.\.?/)*(?:[\w-][\w.-]*/)*[\w-][\w.-]*\.(?:{'|'.join(SUFFIXES)})")
 QML_STRING = re.compile(r"""(?:(\w+)\s*:\s*)?(?:"((?:[^"\\]|\\.)*)"|'((?:[^'\\]|\\.)*)')""")
 QML_HOLDER_PROPERTIES = ("content", "contentHolder", "rootContentHolder")
+# Qt reads these addresses beside the file that sets them; the app's own types read paths from the pack's root.
+QML_URL_PROPERTIES = ("source", "vertexShader", "fragmentShader")
+# A target's holder, and a tab's in the 3D page's starting maps, open as a 3D map, which only such a holder has.
+MAP_HOLDER_PROPERTIES = {"rootContentHolder": None, "contentHolder": "Maps/StartingMaps.qml"}
+MAP_TYPE = "NormalHotspot"
 # Lists of holders, written on one line.
 QML_HOLDER_LISTS = ("contentHolders",)
 # Checked by the models' tool, which names the files that it reads as sources rather than as parts of the built pack.
@@ -67,17 +72,35 @@ def qml_strings(text):
             yield number, name, double or single
 
 
-def check_qml_path(place, value):
-    """A path in QML is relative to the file, as Qt resolves a URL, or to the pack's root, as the app's own types do."""
+def check_qml_path(place, value, is_url):
+    """A path in QML is relative to the file, as Qt resolves a URL, or to the pack's root, as the app's own types do.
+    An address of Qt's (`is_url`) is only ever read beside the file."""
     if not FILE_PATH.fullmatch(value):
         return
-    beside = posixpath.normpath(posixpath.join(posixpath.dirname(place.file), value))
-    if value.split("/")[0] in FOLDERS and place.sources.provides(value):
-        return
-    if beside.startswith("../"):
+    folder = posixpath.dirname(place.file)
+    beside = posixpath.normpath(posixpath.join(folder, value))
+    from_root = value.split("/")[0] in FOLDERS and place.sources.provides(value)
+    if from_root and not place.sources.provides(beside):
+        if is_url:
+            place.report(f"{value} is written from the pack's root, but Qt reads it beside {place.file}: "
+                         f"write {posixpath.relpath(value, folder or '.')}")
+    elif beside.startswith("../"):
         place.report(f"{value} is outside the pack")
     elif not place.sources.provides(beside):
         place.report(f"{value if value.split('/')[0] in FOLDERS else beside} is not in the pack")
+
+
+def check_map_holder(place, key):
+    """Reports a holder that opens as something else than the 3D map that its property needs."""
+    name = f"Holders/{key}.json"
+    try:
+        holder = json.loads(place.sources.text(name))
+        kind = holder.get("contentType", "Description")
+    except (OSError, ValueError, AttributeError):
+        return  # reported with the holder itself
+    if kind != MAP_TYPE:
+        place.report(f"{key} is no map: {name} has the contentType {kind}, and only a holder of the contentType "
+                     f"{MAP_TYPE} opens as one")
 
 
 def check_qml(place, text):
@@ -88,9 +111,11 @@ def check_qml(place, text):
         last = number
         field = place / f"line {number}, {name or 'text'}"
         if (name in QML_HOLDER_PROPERTIES or in_list) and value:
-            field.require(f"Holders/{value}.json")
+            needs_map = name in MAP_HOLDER_PROPERTIES and MAP_HOLDER_PROPERTIES[name] in (None, place.file)
+            if field.require(f"Holders/{value}.json") and needs_map:
+                check_map_holder(field, value)
         else:
-            check_qml_path(field, value)
+            check_qml_path(field, value, name in QML_URL_PROPERTIES)
 
 
 def check_svg(place, text):

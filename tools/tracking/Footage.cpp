@@ -167,6 +167,9 @@ void RenderFootage(const QString& modelPath, const QString& descriptionPath, con
     const bool isPlain = description["lens"].isUndefined() && description["fieldOfView"].isUndefined();
     const Lens lens = isPlain ? Lens::WithFieldOfView(size) : ToLens(description, size);
     const int framesPerSecond = Field(description, "framesPerSecond").toInt();
+    // A fault in a target's description is found before the encoder starts.
+    for (const QJsonValue& entry : Field(description, "shots").toArray())
+        ReadJson(QFileInfo(descriptionPath).dir().filePath(Field(entry, "target").toString() + ".json"));
     Encoder encoder(footagePath, lens.size, framesPerSecond);
     QJsonArray frames;
     // Whole frames are made side by side instead.

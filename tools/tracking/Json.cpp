@@ -43,10 +43,17 @@ QByteArray ReadFile(const QString& path)
 
 QJsonObject ReadJson(const QString& path)
 {
+    const QByteArray text = ReadFile(path);
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(ReadFile(path), &error);
-    if (error.error != QJsonParseError::NoError)
-        Fail(path + ": " + error.errorString());
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // Qt counts the offset past the character that it could not take.
+        const QByteArray before = text.first(std::clamp<qsizetype>(error.offset - 1, 0, text.size()));
+        const qsizetype line = before.count('\n') + 1;
+        const qsizetype column = QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size() + 1;
+        throw FileFault(path,
+                        QString("malformed at line %1, column %2: %3").arg(line).arg(column).arg(error.errorString()));
+    }
     return document.object();
 }
 

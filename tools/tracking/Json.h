@@ -5,10 +5,22 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <stdexcept>
+
 namespace TrackingTool {
 
 /// Throws the message as an error.
 [[noreturn]] void Fail(const QString& message);
+
+/// A fault of a file of its own, which the message is about rather than the file that the tool was given.
+class FileFault : public std::runtime_error {
+public:
+    FileFault(const QString& path, const QString& message)
+        : std::runtime_error(message.toStdString()), path(path.toStdString())
+    {}
+
+    std::string path;
+};
 
 QByteArray ReadFile(const QString& path);
 QJsonObject ReadJson(const QString& path);

@@ -9,9 +9,22 @@ namespace TrackingTool {
 
 namespace {
 
-constexpr float HalfWidth = 3.2f;
-constexpr float HalfLength = 4.6f;
-constexpr float Height = 2.9f;
+/// The walls stand at ±halfWidth on X and ±halfLength on Z: a room for a car, or larger, so that the shelves along the
+/// walls leave room round a larger model for the camera.
+struct Room {
+    float halfWidth = 3.2f;
+    float halfLength = 4.6f;
+    float height = 2.9f;
+
+    explicit Room(const Tracking::Mesh& model)
+    {
+        for (const QVector3D& vertex : model.vertices) {
+            halfWidth = std::max(halfWidth, std::abs(vertex.x()) + 2.1f);
+            halfLength = std::max(halfLength, std::abs(vertex.z()) + 2.4f);
+            height = std::max(height, vertex.y() + 1.4f);
+        }
+    }
+};
 
 QImage Masonry(QColor colour, QColor joint, QSize block, bool isStaggered, QRandomGenerator& random)
 {
@@ -47,14 +60,14 @@ QImage Carton(QColor colour, QRandomGenerator& random)
 }
 
 /// The floor is one picture, so that it can carry the car's shadow.
-QImage Floor(QRandomGenerator& random)
+QImage Floor(const Room& room, QRandomGenerator& random)
 {
     QImage picture(1536, 2048, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.fillRect(picture.rect(), Masonry({150, 153, 156}, {96, 98, 102}, {128, 128}, false, random));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(picture.rect().center());
-    painter.scale(picture.width() / (2 * HalfWidth), picture.height() / (2 * HalfLength));
+    painter.scale(picture.width() / (2 * room.halfWidth), picture.height() / (2 * room.halfLength));
     painter.setPen(QPen(QColor(222, 182, 60), 0.08));
     painter.drawRect(QRectF(-1.45, -2.75, 2.9, 5.5));
     painter.setPen(Qt::NoPen);
@@ -66,20 +79,21 @@ QImage Floor(QRandomGenerator& random)
 
 class Builder {
 public:
-    explicit Builder(Scene& scene) : _scene(scene) {}
+    explicit Builder(Scene& scene) : _scene(scene), _room(scene.mesh) {}
 
     void Build()
     {
-        const QVector3D across(2 * HalfWidth, 0, 0), along(0, 0, 2 * HalfLength);
-        Quad({-HalfWidth, 0, HalfLength}, across, -along, Add({.texture = Texture(Floor(_random))}));
-        Quad({-HalfWidth, Height, -HalfLength}, across, along, Add({.glow = {0.2f, 0.2f, 0.2f}}));
+        const float halfWidth = _room.halfWidth, halfLength = _room.halfLength;
+        const QVector3D across(2 * halfWidth, 0, 0), along(0, 0, 2 * halfLength);
+        Quad({-halfWidth, 0, halfLength}, across, -along, Add({.texture = Texture(Floor(_room, _random))}));
+        Quad({-halfWidth, _room.height, -halfLength}, across, along, Add({.glow = {0.2f, 0.2f, 0.2f}}));
 
         _bricks = Add({.texture = Texture(Masonry({176, 122, 98}, {196, 190, 180}, {128, 32}, true, _random))});
         _steel = Add({.colour = {0.04f, 0.09f, 0.2f}, .roughness = 0.6f});
         for (QRgb colour : {0xb98f5e, 0xc9a676, 0xa67c4e, 0xb8443a, 0x3f78b0, 0x4d8f6b, 0xdcb544, 0x555a63})
             _cartons.push_back(Add({.texture = Texture(Carton(colour, _random))}));
         for (int side = 0; side < 4; ++side) {
-            Wall(side % 2 ? HalfLength : HalfWidth, side % 2 ? HalfWidth : HalfLength);
+            Wall(side % 2 ? halfLength : halfWidth, side % 2 ? halfWidth : halfLength);
             _placement.rotate(90, 0, 1, 0);
         }
     }
@@ -120,7 +134,8 @@ private:
 
     void Wall(float halfSpan, float distance)
     {
-        Quad({-halfSpan, 0, -distance}, {2 * halfSpan, 0, 0}, {0, Height, 0}, _bricks, {2 * halfSpan, Height});
+        Quad({-halfSpan, 0, -distance}, {2 * halfSpan, 0, 0}, {0, _room.height, 0}, _bricks,
+             {2 * halfSpan, _room.height});
         constexpr float RackWidth = 1.5f;
         for (float left = 0.7f - halfSpan; left + RackWidth < halfSpan - 0.5f; left += RackWidth + 0.3f) {
             for (float post : {left, left + RackWidth})
@@ -137,6 +152,7 @@ private:
     }
 
     Scene& _scene;
+    const Room _room;
     QRandomGenerator _random{1};
     QMatrix4x4 _placement;
     int _bricks = 0;

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "Json.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
     }
     try {
         commands.at(arguments[0])(arguments[1], arguments[2], arguments[3]);
+    } catch (const FileFault& fault) {
+        std::cerr << fault.path << ": " << fault.what() << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << arguments[2].toStdString() << ": " << error.what() << '\n';
         return 1;

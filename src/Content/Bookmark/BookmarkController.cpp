@@ -80,8 +80,10 @@ void BookmarkModel::Save()
         const QString text = QString::fromStdString(entries.dump(2));
         _settings->SetString(BookmarkKey, text);
         _settings->Save();
+        _isSaved = true;
         Log::Info("Bookmarks saved: " + text);
     } catch (const std::exception& error) {
+        _isSaved = false;
         Log::Error("Error saving bookmarks: " + Engine::MessageOf(error));
     }
 }
@@ -94,18 +96,42 @@ std::optional<DocumentModel> BookmarkController::GetBookmark(const QString& docu
 void BookmarkController::AddBookmark(const DocumentModel& bookmark)
 {
     _model->AddBookmark(bookmark);
-    emit bookmarksUpdated();
+    Announce();
 }
 
 void BookmarkController::RemoveBookmark(const QString& documentName)
 {
     if (_model->RemoveBookmark(documentName))
-        emit bookmarksUpdated();
+        Announce();
+}
+
+void BookmarkController::Announce()
+{
+    emit bookmarksUpdated();
+    if (!_model->IsSaved() && !std::exchange(_hasToldOfFailure, true))
+        emit savingFailed();
 }
 
 void BookmarkController::OpenBookmark(const DocumentModel& bookmark)
 {
     _documentPresenter->OpenDocument(bookmark);
+}
+
+} // namespace Content
+
+namespace Content {
+
+void BookmarkSavingNotice::OnCreated()
+{
+    if (!panel)
+        throw Engine::Error("BookmarkSavingNotice has no panel.");
+    Engine::Listen(_controller.get(), &IBookmarkController::savingFailed, this, [this] { panel->SetActive(true); });
+}
+
+void BookmarkSavingNotice::Close()
+{
+    if (panel)
+        panel->SetActive(false);
 }
 
 } // namespace Content

@@ -3,6 +3,7 @@
 #include "Content/Document/DocumentModel.h"
 #include "Engine/Injection/Injected.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Ui/UiObject.h"
 
 namespace Device {
 class ISettings;
@@ -29,12 +30,16 @@ public:
     /// Gives whether there was one.
     bool RemoveBookmark(const QString& documentName);
 
+    /// Whether the last change reached storage. A change that did not is kept in memory all the same.
+    bool IsSaved() const { return _isSaved; }
+
 private:
     void Load();
     void Save();
 
     Engine::Ref<Device::ISettings> _settings;
     Content::Bookmarks _bookmarks;
+    bool _isSaved = true;
 };
 
 /// The bookmark list of the whole run.
@@ -54,6 +59,10 @@ public:
 signals:
     /// After every change. Lists on screen do not follow it: they are made anew whenever they are shown.
     void bookmarksUpdated();
+
+    /// Once in a run, at the first change that could not be stored: from then on bookmarks last only until the app
+    /// closes.
+    void savingFailed();
 };
 
 /// What the bookmark views share: the list they act on.
@@ -81,9 +90,30 @@ protected:
     void OnInjected() override { _model.emplace(_settings); }
 
 private:
+    void Announce();
+
     Engine::Injected<Device::ISettings> _settings{this};
     Engine::Injected<IDocumentPresenter> _documentPresenter{this};
     std::optional<BookmarkModel> _model;
+    bool _hasToldOfFailure = false;
+};
+
+/// Shows `panel` once the bookmarks cannot be stored, so that the owner knows they will not outlast the app. `Close`
+/// hides it again.
+class BookmarkSavingNotice : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Engine::UiObject* panel MEMBER panel)
+
+public:
+    Q_INVOKABLE void Close();
+
+protected:
+    void OnCreated() override;
+
+private:
+    Engine::UiObject* panel = nullptr;
+    Engine::Injected<IBookmarkController> _controller{this};
 };
 
 } // namespace Content

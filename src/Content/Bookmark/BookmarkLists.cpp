@@ -10,10 +10,11 @@ void BookmarkItemUi::Initialize(Engine::Ref<IBookmarkController> controller, con
 {
     _controller = std::move(controller);
     _bookmarkData = bookmark;
-    bookmarkToggleButton->SetState(true, false);
-    title->SetText(bookmark.Title);
-    subTitle->SetText(KindLabelOf(bookmark.Type));
-    contentTypeIcon->SetSource(bookmark.Type == DocumentType::ManualBook ? manualBookIcon : simulationIcon);
+    Engine::Required(*this, bookmarkToggleButton, "bookmarkToggleButton").SetState(true, false);
+    Engine::Required(*this, title, "title").SetText(bookmark.Title);
+    Engine::Required(*this, subTitle, "subTitle").SetText(KindLabelOf(bookmark.Type));
+    Engine::Required(*this, contentTypeIcon, "contentTypeIcon")
+        .SetSource(bookmark.Type == DocumentType::ManualBook ? manualBookIcon : simulationIcon);
 }
 
 void BookmarkItemUi::OnClick()
@@ -43,7 +44,9 @@ void ListBookmarkUi::Rebuild(Engine::Ref<IBookmarkController> controller)
 
 void ListBookmarkUi::CreateBookmarkItem(const DocumentModel& bookmark)
 {
-    Engine::SceneObject& row = _objectFactory->Create(bookmarkItemTemplate, bookmarkContainer);
+    Engine::SceneObject& row =
+        _objectFactory->Create(&Engine::Required(*this, bookmarkItemTemplate, "bookmarkItemTemplate"),
+                               &Engine::Required(*this, bookmarkContainer, "bookmarkContainer"));
     _bookmarkItems.emplace_back(&row);
     if (auto* item = row.GetComponent<BookmarkItemUi>())
         item->Initialize(Controller, bookmark);

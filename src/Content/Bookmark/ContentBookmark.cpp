@@ -9,7 +9,7 @@ void ContentBookmarkUi::Initialize(Engine::Ref<IBookmarkController> controller, 
     Controller = std::move(controller);
     const auto found = Controller->GetBookmark(content.ContentName());
     _bookmarkData = found.value_or(DocumentModel(content.ContentName(), content.ContentTitle(), documentType));
-    bookmarkToggleButton->SetState(found.has_value(), false);
+    Engine::Required(*this, bookmarkToggleButton, "bookmarkToggleButton").SetState(found.has_value(), false);
 }
 
 void ContentBookmarkUi::OnEnabled()

@@ -6,6 +6,8 @@ namespace Content {
 
 void ContentCollectionController::Open(const IContentModel& contentModel)
 {
+    Engine::Required(*this, contentFactory, "contentFactory");
+    Engine::Required(*this, contentView, "contentView");
     _whileOpen.Clear();
     _whileOpen.Add(contentView, &ContentCollectionView::nextContent, this, &ContentCollectionController::ShowNext);
     _whileOpen.Add(contentView, &ContentCollectionView::previousContent, this,

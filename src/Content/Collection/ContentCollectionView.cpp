@@ -6,6 +6,8 @@ namespace Content {
 
 void ContentCollectionView::Show(const ContentControllers& contentControllers, const IContentModel& contentModel)
 {
+    Engine::Required(*this, progressUi, "progressUi");
+    Engine::Required(*this, scrollRect, "scrollRect");
     _contentControllers = contentControllers;
     _whileShown.Clear();
     _progressController->SetProgressCount(int(contentControllers.size()));

@@ -8,6 +8,7 @@ namespace Content {
 
 const ContentControllers& ContentFactory::Load(const IContentModel& data)
 {
+    Engine::Required(*this, mediaPanelController, "mediaPanelController");
     _activeControllers.clear();
     if (auto item = std::dynamic_pointer_cast<IContentData>(data.Content())) {
         AddItem(std::move(item));
@@ -23,16 +24,20 @@ const ContentControllers& ContentFactory::Load(const IContentModel& data)
 
 void ContentFactory::UnLoad()
 {
-    mediaPanelController->ClearData();
+    if (mediaPanelController)
+        mediaPanelController->ClearData();
     for (const auto& controller : _activeControllers)
         controller->ClearContent();
 }
 
 IContentController& ContentFactory::AddItem(std::shared_ptr<IContentData> content)
 {
-    IContentController& controller = dynamic_cast<HtmlContent*>(content.get())
-                                         ? IdleController(webviewDescriptionUiTemplate, fullScreenUiParent)
-                                         : IdleController(normalDescriptionUiTemplate, scrollableUiParent);
+    IContentController& controller =
+        dynamic_cast<HtmlContent*>(content.get())
+            ? IdleController(&Engine::Required(*this, webviewDescriptionUiTemplate, "webviewDescriptionUiTemplate"),
+                             &Engine::Required(*this, fullScreenUiParent, "fullScreenUiParent"))
+            : IdleController(&Engine::Required(*this, normalDescriptionUiTemplate, "normalDescriptionUiTemplate"),
+                             &Engine::Required(*this, scrollableUiParent, "scrollableUiParent"));
     controller.SetData(std::move(content));
     controller.Show();
     controller.UnFocus();

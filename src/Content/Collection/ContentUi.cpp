@@ -1,10 +1,6 @@
 #include "Content/Collection/ContentUi.h"
 
-#include "Content/Document/DocumentPresenter.h"
-#include "Content/Model/ContentHolder.h"
 #include "Content/Model/ContentKinds.h"
-#include "Engine/Assets/Assets.h"
-#include "Engine/Tasks/Waits.h"
 
 namespace Content {
 namespace {
@@ -25,7 +21,7 @@ void TextContentUi::SetData(const IContentData& content)
 {
     if (titleText)
         titleText->SetText(content.ContentTitle());
-    descriptionText->SetText(content.ContentDescription());
+    Engine::Required(*this, descriptionText, "descriptionText").SetText(content.ContentDescription());
 }
 
 void MediaContentUi::UnFocus()
@@ -62,7 +58,7 @@ void AudioContentUi::UnFocus()
 
 Engine::Task<> AudioContentUi::Load(std::shared_ptr<AudioAddressable> clip)
 {
-    co_await player->Load(std::move(clip));
+    co_await Engine::Required(*this, player, "player").Load(std::move(clip));
     if (!_hasFocus)
         player->Pause();
 }
@@ -70,20 +66,20 @@ Engine::Task<> AudioContentUi::Load(std::shared_ptr<AudioAddressable> clip)
 void ImageContentUi::SetData(const IContentData& content)
 {
     TextContentUi::SetData(content);
-    player->Load(OfKind<IImageContent>(content, "ImageContentUi").ImageAsset());
+    Engine::Required(*this, player, "player").Load(OfKind<IImageContent>(content, "ImageContentUi").ImageAsset());
 }
 
 void VideoContentUi::SetData(const IContentData& content)
 {
     TextContentUi::SetData(content);
-    player->Load(OfKind<IVideoContent>(content, "VideoContentUi").VideoAsset());
+    Engine::Required(*this, player, "player").Load(OfKind<IVideoContent>(content, "VideoContentUi").VideoAsset());
 }
 
 void RenderContentUi::SetData(const IContentData& content)
 {
     TextContentUi::SetData(content);
     if (const auto clip = OfKind<IRenderContent>(content, "RenderContentUi").RenderClip())
-        player->Load(*clip);
+        Engine::Required(*this, player, "player").Load(*clip);
 }
 
 void WebViewContentUi::SetData(const IContentData& content)
@@ -94,38 +90,7 @@ void WebViewContentUi::SetData(const IContentData& content)
     if (!_webview)
         _webview.emplace(Owner(), uiRect);
     SetLoading(true);
-    _shownPage = chapter->GetHtmlPath().section('#', 0, 0);
-    _webview->Show(chapter->GetHtmlPath(), std::bind_front(&WebViewContentUi::OnLoadPageFinished, this));
-}
-
-void WebViewContentUi::OnLoadPageFinished(int statusCode, const QString& address)
-{
-    SetLoading(false);
-    if (statusCode != Device::PageFound || !address.startsWith(Device::PackAddress))
-        return;
-    const QString path = address.sliced(Device::PackAddress.size());
-    const QString page = path.section('#', 0, 0);
-    if (page == _shownPage || linkCategory.isEmpty())
-        return;
-    const auto category = _assets->Find<ContentCategoryAsset>(linkCategory);
-    if (!category)
-        return;
-    for (const auto& section : category->ContentHolders()) {
-        for (const auto& content : section->PublishedContents()) {
-            const auto* chapter = dynamic_cast<const HtmlContent*>(content.get());
-            if (chapter && chapter->GetHtmlPath().section('#', 0, 0) == page) {
-                _shownPage = page;
-                OpenChapter(chapter->ContentName(), chapter->ContentTitle(), path.section('#', 1));
-                return;
-            }
-        }
-    }
-}
-
-Engine::Task<> WebViewContentUi::OpenChapter(QString name, QString title, QString anchor)
-{
-    co_await Engine::NextFrame();
-    _presenter->OpenDocument({name, title, anchor, DocumentType::ManualBook});
+    _webview->Show(chapter->GetHtmlPath(), [this](int, const QString&) { OnLoadPageFinished(); });
 }
 
 void WebViewContentUi::Clear()

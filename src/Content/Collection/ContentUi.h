@@ -3,12 +3,7 @@
 #include "Content/Player/RenderPlayerUi.h"
 #include "Content/Player/TimeBasedPlayerUi.h"
 #include "Content/Webview/WebviewController.h"
-#include "Engine/Injection/Injected.h"
 #include "Engine/Ui/Graphics.h"
-
-namespace Engine {
-class Assets;
-}
 
 namespace Content {
 
@@ -37,15 +32,14 @@ class BaseContentUi : public Engine::Component, public IContentUi {
 
 public:
     void Show() override { Owner().SetActive(true); }
-    void Focus() override { canvasGroup->SetAlpha(1); }
-    void UnFocus() override { canvasGroup->SetAlpha(UnfocusedAlpha); }
+    void Focus() override { Engine::Required(*this, canvasGroup, "canvasGroup").SetAlpha(1); }
+    void UnFocus() override { Engine::Required(*this, canvasGroup, "canvasGroup").SetAlpha(UnfocusedAlpha); }
     void Hide() override { Owner().SetActive(false); }
     void Clear() override { Hide(); }
     bool IsVisible() const override { return Owner().IsActive(); }
 
 private:
-    /// Dim enough to tell the focus, and still readable: the theme's text and accent keep 3:1 on its background.
-    static constexpr qreal UnfocusedAlpha = 0.5;
+    static constexpr qreal UnfocusedAlpha = 0.1;
 
     Engine::CanvasGroup* canvasGroup = nullptr;
 };
@@ -107,7 +101,7 @@ public:
     void UnFocus() override;
 
 private:
-    PlayerUi& Player() const override { return *player; }
+    PlayerUi& Player() const override { return Engine::Required(*this, player, "player"); }
     /// The player starts a sound once it has arrived; an item that has lost the focus meanwhile stays silent.
     Engine::Task<> Load(std::shared_ptr<AudioAddressable> clip);
 
@@ -125,7 +119,7 @@ public:
     void SetData(const IContentData& content) override;
 
 private:
-    PlayerUi& Player() const override { return *player; }
+    PlayerUi& Player() const override { return Engine::Required(*this, player, "player"); }
 
     ImagePlayerUi* player = nullptr;
 };
@@ -140,7 +134,7 @@ public:
     void SetData(const IContentData& content) override;
 
 private:
-    PlayerUi& Player() const override { return *player; }
+    PlayerUi& Player() const override { return Engine::Required(*this, player, "player"); }
 
     VideoPlayerUi* player = nullptr;
 };
@@ -156,41 +150,32 @@ public:
     void SetData(const IContentData& content) override;
 
 private:
-    PlayerUi& Player() const override { return *player; }
+    PlayerUi& Player() const override { return Engine::Required(*this, player, "player"); }
 
     RenderPlayerUi* player = nullptr;
 };
 
-class IDocumentPresenter;
-
-/// A chapter of the manual in a web view. A link to another chapter of `linkCategory` opens that chapter as the page's
-/// own, with its title; a link to any other page of the pack only changes what the view shows.
+/// A chapter of the manual in a web view.
 class WebViewContentUi : public BaseContentUi {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* uiRect MEMBER uiRect)
     Q_PROPERTY(bool hasLoadingPanel MEMBER hasLoadingPanel)
     Q_PROPERTY(Engine::UiObject* loadingPanel MEMBER loadingPanel)
-    Q_PROPERTY(QString linkCategory MEMBER linkCategory)
 
 public:
     void SetData(const IContentData& content) override;
     void Clear() override;
 
 private:
-    void OnLoadPageFinished(int statusCode, const QString& address);
+    /// Whatever the status, since an error page is a page too.
+    void OnLoadPageFinished() { SetLoading(false); }
     void SetLoading(bool isLoading);
-    /// After the frame, since opening the chapter closes the page that runs this view's callback.
-    Engine::Task<> OpenChapter(QString name, QString title, QString anchor);
 
     QQuickItem* uiRect = nullptr;
     bool hasLoadingPanel = false;
     Engine::UiObject* loadingPanel = nullptr;
-    QString linkCategory;
-    QString _shownPage;
     std::optional<WebviewController> _webview;
-    Engine::Injected<Engine::Assets> _assets{this};
-    Engine::Injected<IDocumentPresenter> _presenter{this};
 };
 
 } // namespace Content

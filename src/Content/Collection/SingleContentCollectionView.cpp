@@ -15,7 +15,9 @@ void ContentPositionHandler::SetPosition(ContentPosition position)
 void ContentHeightHandler::SetPanelSize()
 {
     using enum Shell::PanelSizeState;
-    contentPanel->SetInitializeSize(mediaController->HasMediaVisual() ? HalfOpen : Closed);
+    Engine::Required(*this, contentPanel, "contentPanel")
+        .SetInitializeSize(Engine::Required(*this, mediaController, "mediaController").HasMediaVisual() ? HalfOpen
+                                                                                                        : Closed);
 }
 
 void SingleContentCollectionView::OnShown()

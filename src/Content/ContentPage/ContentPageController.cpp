@@ -7,7 +7,7 @@ namespace Content {
 
 void ContentPageView::Show(const IContent& content)
 {
-    title->SetText(content.ContentTitle());
+    Engine::Required(*this, title, "title").SetText(content.ContentTitle());
     Owner().SetActive(true);
 }
 
@@ -28,6 +28,9 @@ void ContentPageController::Open()
 {
     if (!_data || !_data->Content())
         return;
+    Engine::Required(*this, contentView, "contentView");
+    Engine::Required(*this, contentController, "contentController");
+    Engine::Required(*this, bookmark, "bookmark");
     PageController::Open();
     _whileOpen.Clear();
     _whileOpen.Add(contentView, &ContentPageView::back, this, [this] { _pageHandler->Back(); });
@@ -39,9 +42,12 @@ void ContentPageController::Open()
 void ContentPageController::Close()
 {
     const bool wasOpen = IsOpen();
-    contentController->Close();
+    // An open that found a part missing has said so.
+    if (contentController)
+        contentController->Close();
     _whileOpen.Clear();
-    contentView->Close();
+    if (contentView)
+        contentView->Close();
     PageController::Close();
     const auto model = std::dynamic_pointer_cast<HotspotContentModel>(_data);
     if (wasOpen && model && model->OnClose)

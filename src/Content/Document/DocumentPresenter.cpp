@@ -32,10 +32,7 @@ Engine::Task<> DocumentPresenter::OpenDashboardDisplay(DocumentModel document)
 void DocumentPresenter::OpenManualBook(const DocumentModel& document)
 {
     const auto chapter = std::make_shared<HtmlContent>(document.Name, document.Title, document.Index, "");
-    const auto model = std::make_shared<ContentModel>(chapter, 0);
-    // A chapter opened from a chapter, through a link, takes the place of the one shown.
-    if (!_pageHandler->Reopen(PageName::ManualBookContent, model))
-        _pageHandler->Open(PageName::ManualBookContent, model);
+    _pageHandler->Open(PageName::ManualBookContent, std::make_shared<ContentModel>(chapter, 0));
 }
 
 Engine::Task<> DocumentPresenter::OpenHolder(DocumentModel document, PageName page)

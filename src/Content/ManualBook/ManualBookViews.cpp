@@ -20,7 +20,7 @@ QString SubtitleOf(const IContentHolder& section)
 
 void ManualBookItemView::Initialize(const IContent& content, std::function<void()> onClicked)
 {
-    titleText->SetText(content.ContentTitle());
+    Engine::Required(*this, titleText, "titleText").SetText(content.ContentTitle());
     _onClicked = std::move(onClicked);
 }
 
@@ -29,7 +29,7 @@ void ManualBookTabItemView::Initialize(const ContentHolderAsset& section, std::f
     ManualBookItemView::Initialize(section, std::move(onClicked));
     if (hasSubtitle && subTitleText)
         subTitleText->SetText(SubtitleOf(section));
-    iconImage->SetSource(section.Icon());
+    Engine::Required(*this, iconImage, "iconImage").SetSource(section.Icon());
 }
 
 void ManualBookListView::Clear()
@@ -42,7 +42,9 @@ void ManualBookListView::Clear()
 
 ManualBookItemView& ManualBookListView::AddItem()
 {
-    const Engine::SceneObject& row = _objectCreator->GetObject(itemTemplate, contentParent);
+    const Engine::SceneObject& row =
+        _objectCreator->GetObject(&Engine::Required(*this, itemTemplate, "itemTemplate"),
+                                  &Engine::Required(*this, contentParent, "contentParent"));
     return *_categoryItems.emplace_back(row.GetComponent<ManualBookItemView>());
 }
 
@@ -59,7 +61,7 @@ void ManualBookTabView::Show(const ContentCategoryAsset& category)
 
 void ManualBookView::Show(const ContentHolderAsset& section)
 {
-    titleText->SetText(section.ContentTitle());
+    Engine::Required(*this, titleText, "titleText").SetText(section.ContentTitle());
     Clear();
     for (const auto& chapter : section.PublishedContents())
         AddItem().Initialize(*chapter, [this, chapter] { emit contentHolderSelected(chapter); });

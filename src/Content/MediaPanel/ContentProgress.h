@@ -19,8 +19,8 @@ class ContentProgressItemUi : public Engine::Component {
     Q_PROPERTY(QColor inactiveColor MEMBER inactiveColor)
 
 public:
-    void Show() { image->SetColor(activeColor); }
-    void Hide() { image->SetColor(inactiveColor); }
+    void Show() { Engine::Required(*this, image, "image").SetColor(activeColor); }
+    void Hide() { Engine::Required(*this, image, "image").SetColor(inactiveColor); }
 
 private:
     Engine::Graphic* image = nullptr;
@@ -36,8 +36,8 @@ class ContentProgressUi : public Engine::Component {
     Q_PROPERTY(QQuickItem* barParent MEMBER barParent)
 
 public:
-    QQmlComponent* ProgressTemplate() const { return progressTemplate; }
-    QQuickItem* BarParent() const { return barParent; }
+    QQmlComponent* ProgressTemplate() const { return &Engine::Required(*this, progressTemplate, "progressTemplate"); }
+    QQuickItem* BarParent() const { return &Engine::Required(*this, barParent, "barParent"); }
 
 private:
     QQmlComponent* progressTemplate = nullptr;

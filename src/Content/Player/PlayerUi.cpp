@@ -28,12 +28,12 @@ void ImagePlayerUi::Load(const QUrl& clip)
 {
     SetActiveMediaPanel(true);
     InitializeOnLoad();
-    image->SetSource(clip);
+    Engine::Required(*this, image, "image").SetSource(clip);
 }
 
 void ImagePlayerUi::UnLoad()
 {
-    image->SetSource({});
+    Engine::Required(*this, image, "image").SetSource({});
     PlayerUi::UnLoad();
 }
 

@@ -22,13 +22,13 @@ void TimeBasedPlayerUi::Play(bool isPlay)
     } else if (hasClip) {
         Medium().Pause();
     }
-    playButton->SetState(IsPlaying(), false);
+    Engine::Required(*this, playButton, "playButton").SetState(IsPlaying(), false);
 }
 
 void TimeBasedPlayerUi::Stop()
 {
     _following.Cancel();
-    playButton->SetState(false, false);
+    Engine::Required(*this, playButton, "playButton").SetState(false, false);
     Medium().Stop();
     Refresh();
 }
@@ -50,8 +50,8 @@ void TimeBasedPlayerUi::UnLoad()
 void TimeBasedPlayerUi::InitializeOnLoad()
 {
     PlayerUi::InitializeOnLoad();
-    playButton->SetState(false, false);
-    muteButton->SetState(IsMute(), false);
+    Engine::Required(*this, playButton, "playButton").SetState(false, false);
+    Engine::Required(*this, muteButton, "muteButton").SetState(IsMute(), false);
     Mute(IsMute());
 
     _whileLoaded.Clear();
@@ -129,7 +129,7 @@ Engine::Task<> AudioPlayerUi::Load(std::shared_ptr<AudioAddressable> clip)
     if (!sound || stop.stop_requested())
         co_return;
 
-    buttonPanel->SetActive(true);
+    Engine::Required(*this, buttonPanel, "buttonPanel").SetActive(true);
     InitializeOnLoad();
     SetClip(sound->source);
     if (!IsMute())
@@ -140,7 +140,7 @@ void AudioPlayerUi::UnLoad()
 {
     _arrival.Cancel();
     TimeBasedPlayerUi::UnLoad();
-    buttonPanel->SetActive(false);
+    Engine::Required(*this, buttonPanel, "buttonPanel").SetActive(false);
 }
 
 void AudioPlayerController::SetData(const MediaClipHolder* contents)

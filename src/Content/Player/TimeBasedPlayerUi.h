@@ -33,7 +33,7 @@ public:
 
     /// Pauses what plays, and plays what does not.
     Q_INVOKABLE void Play() { Play(!IsPlaying()); }
-    void Pause() override { Play(false); }
+    Q_INVOKABLE void Pause() override { Play(false); }
     void Stop();
     void Mute(bool isMute);
     void ToggleMute() { Mute(!Medium().IsMuted()); }
@@ -50,7 +50,7 @@ protected:
     void SetClip(const QUrl& clip);
 
 private:
-    Device::IPlayback& Medium() const { return player->Playback(); }
+    Device::IPlayback& Medium() const { return Engine::Required(*this, player, "player").Playback(); }
     void Seek(double seconds);
     Engine::Task<> FollowPlayback(std::stop_token stop);
     void Refresh();

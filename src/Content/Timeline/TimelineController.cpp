@@ -33,6 +33,7 @@ void TimelineController::OnCreated()
 
 void TimelineController::Play(std::shared_ptr<Engine::TimelineAsset> timelineAsset, bool isLoop)
 {
+    Engine::Required(*this, director, "director");
     WriteDefaultValues();
     director->SetTimeline(timelineAsset);
     if (!timelineAsset)

@@ -86,6 +86,11 @@ QUrl Assets::Url(const QString& path) const
     return path.isEmpty() || !StaysInside(path) ? QUrl() : QUrl::fromLocalFile(_root + '/' + path);
 }
 
+bool Assets::Has(const QString& path) const
+{
+    return !path.isEmpty() && StaysInside(path) && QFileInfo(_root + '/' + path).isFile();
+}
+
 void Assets::LogFailure(const QString& key, const std::exception& error)
 {
     Log::Error(QString("Cannot load '%1': %2").arg(key, MessageOf(error)));

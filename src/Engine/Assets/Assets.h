@@ -95,6 +95,8 @@ public:
 
     /// The file's address, whether it exists or not; empty for an empty path or one that leaves the pack.
     Q_INVOKABLE QUrl Url(const QString& path) const;
+    /// Whether the pack has the file, for a scene that does without one that a pack may leave out.
+    Q_INVOKABLE bool Has(const QString& path) const;
 
     /// Reads an asset now; throws when that fails.
     template <std::derived_from<Asset> T>

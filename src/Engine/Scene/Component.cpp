@@ -3,6 +3,8 @@
 #include "Engine/Ui/UiObject.h"
 #include "Engine/World/WorldObject.h"
 
+#include <QScopedValueRollback>
+
 namespace Engine {
 
 Component::Component()
@@ -54,7 +56,7 @@ void Component::Create()
     if (_isCreated || _isDestroyed || !_owner || !_owner->IsActiveInHierarchy())
         return;
     _isCreated = true;
-    Guarded([this] { OnCreated(); });
+    Run(&Component::OnCreated);
 }
 
 void Component::Refresh()
@@ -65,14 +67,14 @@ void Component::Refresh()
         return;
     if (shouldRun) {
         FrameLoop::Current()._running.push_back(this);
-        Guarded([this] { OnEnabled(); });
+        Run(&Component::OnEnabled);
         // `OnEnabled` may have switched the component off and subscribed afterwards.
         if (!_isRunning)
             _whileEnabled.Clear();
     } else {
         LeaveLoop();
         _whileEnabled.Clear();
-        Guarded([this] { OnDisabled(); });
+        Run(&Component::OnDisabled);
     }
 }
 
@@ -98,13 +100,32 @@ void Component::LayOut()
 {
     _needsLayout = false;
     if (_isRunning)
-        Guarded([this] { OnLayout(); });
+        Run(&Component::OnLayout);
 }
 
 void Component::NotifyDestroyed()
 {
     if (!std::exchange(_isDestroyed, true) && _isCreated)
-        Guarded([this] { OnDestroyed(); });
+        Run(&Component::OnDestroyed);
+}
+
+void Component::Run(void (Component::*callback)()) noexcept
+{
+    bool isUnset = false;
+    try {
+        (this->*callback)();
+    } catch (const UnsetField& error) {
+        isUnset = error.Owner() == this;
+        // Switching off may meet the same gap again.
+        if (!isUnset || !_isSwitchingOff)
+            LogUnhandled(std::current_exception());
+    } catch (...) {
+        LogUnhandled(std::current_exception());
+    }
+    if (isUnset && !_isDestroyed && !_isSwitchingOff) {
+        const QScopedValueRollback switchingOff(_isSwitchingOff, true);
+        SetEnabled(false);
+    }
 }
 
 void Component::LeaveLoop()

@@ -13,7 +13,8 @@ namespace Engine {
 class UiObject;
 class WorldObject;
 
-/// A piece of behaviour declared inside a scene object. What its callbacks throw is logged.
+/// A piece of behaviour declared inside a scene object. What its callbacks throw is logged; one that finds a field
+/// that it needs unset (`Required`) is switched off.
 class Component : public QObject, public Injectable {
     Q_OBJECT
     QML_ANONYMOUS
@@ -81,6 +82,8 @@ private:
     void LayOut();
     void NotifyDestroyed();
     void LeaveLoop();
+    /// Runs a callback and logs what it throws. A component that finds a field of its own unset is switched off.
+    void Run(void (Component::*callback)()) noexcept;
 
     SceneObject* _owner = nullptr;
     Subscriptions _whileEnabled;
@@ -91,6 +94,7 @@ private:
     bool _isRunning = false;
     bool _isDestroyed = false;
     bool _needsLayout = false;
+    bool _isSwitchingOff = false;
 };
 
 /// The first running component of a type in any scene.

@@ -12,11 +12,20 @@ constexpr int FlingWindowMs = 80;
 
 ScrollView::ScrollView() : _flickable(new QQuickFlickable(this))
 {
+    _defaultFlingVelocity = _flickable->maximumFlickVelocity();
     _flickable->setClip(true);
     _flickable->setFlickableDirection(QQuickFlickable::VerticalFlick);
     _flickable->setBoundsBehavior(QQuickFlickable::StopAtBounds);
     connect(_flickable, &QQuickFlickable::contentYChanged, this,
             [this] { emit valueChanged({0, NormalizedPosition()}); });
+    connect(_flickable, &QQuickFlickable::dragStarted, this, &ScrollView::dragStarted);
+    connect(_flickable, &QQuickFlickable::movementEnded, this, &ScrollView::movementEnded);
+}
+
+void ScrollView::SetFlings(bool flings)
+{
+    _flings = flings;
+    _flickable->setMaximumFlickVelocity(flings ? _defaultFlingVelocity : 0);
 }
 
 void ScrollView::SetContent(QQuickItem* content)
@@ -71,7 +80,7 @@ void ScrollView::Drag(const PointerEvent& event)
 
 void ScrollView::EndDrag()
 {
-    if (_sinceDrag.isValid() && _sinceDrag.elapsed() < FlingWindowMs)
+    if (_flings && _sinceDrag.isValid() && _sinceDrag.elapsed() < FlingWindowMs)
         _flickable->flick(0, -_dragVelocity);
 }
 

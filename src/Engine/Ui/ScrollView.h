@@ -14,6 +14,7 @@ class ScrollView : public UiObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* content READ Content WRITE SetContent NOTIFY rangeChanged)
     Q_PROPERTY(bool interactive READ IsInteractive WRITE SetInteractive)
+    Q_PROPERTY(bool flings READ Flings WRITE SetFlings)
     Q_PROPERTY(qreal normalizedPosition READ NormalizedPosition NOTIFY valueChanged)
 
 public:
@@ -25,6 +26,10 @@ public:
     /// A view that is not interactive moves only by the drags that are forwarded to it.
     bool IsInteractive() const;
     void SetInteractive(bool isInteractive);
+
+    /// Whether content that a finger let go of while moving carries on for a while. True unless set.
+    bool Flings() const { return _flings; }
+    void SetFlings(bool flings);
 
     /// From 1 at the top to 0 at the bottom; 1 when all the content fits.
     qreal NormalizedPosition() const;
@@ -43,6 +48,12 @@ signals:
     void valueChanged(QPointF position);
     void rangeChanged();
 
+    /// A finger has taken hold of the content.
+    void dragStarted();
+
+    /// The content has come to rest after the user moved it.
+    void movementEnded();
+
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
@@ -53,6 +64,8 @@ private:
     QPointer<QQuickItem> _content;
     QElapsedTimer _sinceDrag;
     qreal _dragVelocity = 0;
+    bool _flings = true;
+    qreal _defaultFlingVelocity = 0;
 };
 
 /// Mirrors a scroll view's position; the items inside it draw the handle.

@@ -8,6 +8,7 @@ namespace ModelScene {
 
 void ArPageController::Open()
 {
+    Engine::Required(*this, dynamicUIManager, "dynamicUIManager");
     PageController::Open();
     if (std::exchange(_shouldInitialize, false))
         dynamicUIManager->Initialize(layoutConfig);
@@ -16,7 +17,7 @@ void ArPageController::Open()
 void ArPageController::Close()
 {
     PageController::Close();
-    if (_shouldInitialize)
+    if (_shouldInitialize && dynamicUIManager)
         dynamicUIManager->Dispose();
 }
 
@@ -45,16 +46,16 @@ void ArPageController::OnDisabled()
 void ArPageController::OnTargetStateChanged(bool isTracked)
 {
     if (!isTracked)
-        view->SetDetectionWarningPanel(true);
+        Engine::Required(*this, view, "view").SetDetectionWarningPanel(true);
     // A layer that was closed during the loss still counts its hotspots as visible, and would never announce them.
-    else if (!dynamicUIManager->State().CurrentClusters().empty())
+    else if (!Engine::Required(*this, dynamicUIManager, "dynamicUIManager").State().CurrentClusters().empty())
         OnHotspotVisible(true);
 }
 
 void ArPageController::OnHotspotVisible(bool isVisible)
 {
     if (isVisible)
-        view->SetDetectionWarningPanel(false);
+        Engine::Required(*this, view, "view").SetDetectionWarningPanel(false);
 }
 
 } // namespace ModelScene

@@ -24,7 +24,10 @@ class ArPageUi : public Engine::Component {
 
 public:
     Q_INVOKABLE void Back() { emit backEvent(); }
-    void SetDetectionWarningPanel(bool isVisible) { detectionWarningPanel->SetActive(isVisible); }
+    void SetDetectionWarningPanel(bool isVisible)
+    {
+        Engine::Required(*this, detectionWarningPanel, "detectionWarningPanel").SetActive(isVisible);
+    }
 
 signals:
     void backEvent();

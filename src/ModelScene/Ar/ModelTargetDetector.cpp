@@ -39,6 +39,7 @@ void ModelTargetDetector::OnEnabled()
 
 void ModelTargetDetector::OnUpdate()
 {
+    Engine::Required(*this, car, "car");
     if (_isTargetFound && _cameraHub->IsMainCameraActive()) {
         car->SetWorldPosition(_currentTarget->scenePosition());
         car->SetWorldRotation(_currentTarget->sceneRotation());

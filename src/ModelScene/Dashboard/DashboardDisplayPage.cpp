@@ -31,6 +31,9 @@ void DashboardDisplayPageController::Open()
         Engine::Log::Warning("Has no data to display");
         return;
     }
+    Engine::Required(*this, view, "view");
+    Engine::Required(*this, contentController, "contentController");
+    Engine::Required(*this, bookmark, "bookmark");
     PageController::Open();
     contentController->Owner().SetActive(false);
     _whileOpen.Clear();
@@ -45,7 +48,9 @@ void DashboardDisplayPageController::Open()
 void DashboardDisplayPageController::Close()
 {
     _whileOpen.Clear();
-    contentController->Close();
+    // An open that found a part missing has said so.
+    if (contentController)
+        contentController->Close();
     if (const auto maps = _objectFactory->TryResolve<UiHotspotManager>())
         maps->Reset();
     PageController::Close();

@@ -22,7 +22,10 @@ class DashboardDisplayPageUi : public Engine::Component {
     Q_PROPERTY(Shell::ButtonUi* backButton MEMBER backButton)
 
 public:
-    void SetData(const Content::IContentData& data) { title->SetText(data.ContentTitle()); }
+    void SetData(const Content::IContentData& data)
+    {
+        Engine::Required(*this, title, "title").SetText(data.ContentTitle());
+    }
 
 signals:
     void backEvent();

@@ -8,20 +8,20 @@ namespace ModelScene {
 
 void Hotspot3dView::SetData(const std::shared_ptr<Content::ContentHolderAsset>& content, Shell::ICameraHub* cameraHub)
 {
-    title->SetText(content->ContentTitle());
+    Engine::Required(*this, title, "title").SetText(content->ContentTitle());
     HotspotView::SetData(content, cameraHub);
 }
 
 void Hotspot3dView::SetTextVisibility(bool isVisible)
 {
-    title->SetActive(isVisible);
+    Engine::Required(*this, title, "title").SetActive(isVisible);
 }
 
 void Hotspot3dView::OnUpdate()
 {
-    if (_cameraHub)
-        title->SetWorldRotation(
-            Engine::LookRotation(title->scenePosition() - _cameraHub->MainCamera()->scenePosition()));
+    Engine::WorldText& text = Engine::Required(*this, title, "title");
+    if (const Engine::WorldCamera* camera = _cameraHub ? _cameraHub->MainCamera() : nullptr)
+        text.SetWorldRotation(Engine::LookRotation(text.scenePosition() - camera->scenePosition()));
 }
 
 } // namespace ModelScene

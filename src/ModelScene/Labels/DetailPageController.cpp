@@ -37,7 +37,9 @@ void DetailPageController::Populate(const HotspotButtonCluster& cluster)
         Hotspot* hotspot = HotspotOf(member);
         if (!hotspot)
             continue;
-        Engine::SceneObject& entry = _objectFactory->Create(labelTemplate, contentContainer);
+        Engine::SceneObject& entry =
+            _objectFactory->Create(&Engine::Required(*this, labelTemplate, "labelTemplate"),
+                                   &Engine::Required(*this, contentContainer, "contentContainer"));
         _buttons.emplace_back(&entry);
         // The container places the entries.
         if (auto* easing = entry.GetComponent<HotspotUIButtonController>())

@@ -73,15 +73,16 @@ void UIConnectorController::SetTargetPoints(QPointF from, QPointF to, QPointF el
     isHorizontalFirst = QLineF(elbow, {to.x(), from.y()}).length() < QLineF(elbow, {from.x(), to.y()}).length();
     if (std::exchange(isFirstUpdate, false)) {
         currentTo = currentElbow = from;
-        connector->Render(from, from, from, isFailed);
+        Engine::Required(*this, connector, "connector").Render(from, from, from, isFailed);
     }
 }
 
 Engine::Button& UIConnectorController::ResetMarker(bool takesTaps)
 {
-    disconnect(fromButton, &Engine::Button::clicked, nullptr, nullptr);
-    fromButton->setEnabled(takesTaps);
-    return *fromButton;
+    Engine::Button& marker = Engine::Required(*this, fromButton, "fromButton");
+    disconnect(&marker, &Engine::Button::clicked, nullptr, nullptr);
+    marker.setEnabled(takesTaps);
+    return marker;
 }
 
 void UIConnectorController::OnLateUpdate()
@@ -92,7 +93,7 @@ void UIConnectorController::OnLateUpdate()
         currentElbow.setY(targetFrom.y());
     else
         currentElbow.setX(targetFrom.x());
-    connector->Render(targetFrom, currentTo, currentElbow, isFailed);
+    Engine::Required(*this, connector, "connector").Render(targetFrom, currentTo, currentElbow, isFailed);
 }
 
 } // namespace ModelScene

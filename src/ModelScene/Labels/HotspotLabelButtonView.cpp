@@ -7,8 +7,8 @@ namespace ModelScene {
 
 void HotspotLabelButtonView::Bind(const HotspotButtonCluster& cluster)
 {
-    titleText->SetText(cluster.GetFinalDisplayText());
-    fullscreenIcon->SetActive(cluster.HasIcon());
+    Engine::Required(*this, titleText, "titleText").SetText(cluster.GetFinalDisplayText());
+    Engine::Required(*this, fullscreenIcon, "fullscreenIcon").SetActive(cluster.HasIcon());
     if (cluster.IsMerged())
         SetGraphicColor(mergeColor);
     else
@@ -17,10 +17,10 @@ void HotspotLabelButtonView::Bind(const HotspotButtonCluster& cluster)
 
 void HotspotLabelButtonView::SetGraphicColor(const HotspotGraphicColor& colorSet)
 {
-    background->SetColor(colorSet.background);
-    outline->SetColor(colorSet.outline);
-    shadow->SetColor(colorSet.shadow);
-    titleText->SetColor(colorSet.title);
+    Engine::Required(*this, background, "background").SetColor(colorSet.background);
+    Engine::Required(*this, outline, "outline").SetColor(colorSet.outline);
+    Engine::Required(*this, shadow, "shadow").SetColor(colorSet.shadow);
+    Engine::Required(*this, titleText, "titleText").SetColor(colorSet.title);
 }
 
 void HotspotUIButtonController::SetTargetPosition(QPointF newTarget, QPointF startPosition)

@@ -58,7 +58,10 @@ GridBasedLayoutSolver::Settings LayoutConfiguration::SolverSettings(QSizeF canva
             .labelPersonalSpaceInCanvas = labelToLabelPadding,
             .defaultPreferredLengthInCanvas = preferredLineLength,
             .canvasMargin = canvasMargin,
-            .textCalculator = std::bind_front(&Engine::TextWidget::PreferredWidth, labelTextTemplate),
+            // Without a template the solver falls back to the smallest label.
+            .textCalculator = labelTextTemplate
+                                  ? std::bind_front(&Engine::TextWidget::PreferredWidth, labelTextTemplate)
+                                  : GridBasedLayoutSolver::TextCalculator(),
             .minLabelWidth = minLabelWidth,
             .maxLabelWidth = maxLabelWidth,
             .horizontalPadding = labelHorizontalPadding,

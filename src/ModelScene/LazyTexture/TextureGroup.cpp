@@ -8,7 +8,8 @@ namespace ModelScene {
 void MaterialConfig::Set(const char* shaderId, Texture texture)
 {
     if (texture)
-        Engine::TextureSlot::Of(material, shaderId).SetTexture(std::move(texture));
+        Engine::TextureSlot::Of(&Engine::Required(*this, material, "material"), shaderId)
+            .SetTexture(std::move(texture));
 }
 
 void MaterialConfig::Release()

@@ -20,6 +20,8 @@ void SimulationPageController::Open()
     if (!_hotspotManager.Cached())
         _shouldInitialize = true;
 
+    Engine::Required(*this, view, "view");
+    Engine::Required(*this, dynamicUIManager, "dynamicUIManager");
     PageController::Open();
     if (std::exchange(_shouldInitialize, false)) {
         view->Initialize();
@@ -31,7 +33,7 @@ void SimulationPageController::Open()
 void SimulationPageController::Close()
 {
     PageController::Close();
-    if (_shouldBackToMainMenu && _shouldInitialize)
+    if (_shouldBackToMainMenu && _shouldInitialize && dynamicUIManager)
         dynamicUIManager->Dispose();
 }
 
@@ -79,7 +81,7 @@ void SimulationPageController::OnMapChanged(const Content::IHotspotContent* map)
 {
     _shouldBackToMainMenu = !map || IsMapOf(_outMap, map);
     const bool isOnRootPage = _shouldBackToMainMenu || IsMapOf(_inMap, map) || IsMapOf(_engineMap, map);
-    view->SetNavbar(map ? map->ContentTitle() : QString(), isOnRootPage);
+    Engine::Required(*this, view, "view").SetNavbar(map ? map->ContentTitle() : QString(), isOnRootPage);
 }
 
 void SimulationViewController::ChangeView(bool isActive)
@@ -104,7 +106,7 @@ void SimulationViewController::OnEnabled()
 void SimulationViewController::OnMapChanged(const Content::IHotspotContent* map)
 {
     if (IsMapOf(_map, map))
-        button->SetState(true, true);
+        Engine::Required(*this, button, "button").SetState(true, true);
 }
 
 } // namespace ModelScene

@@ -4,8 +4,8 @@ namespace ModelScene {
 
 void SimulationPageUi::SetNavbar(const QString& titleText, bool isLeftButtonEnabled)
 {
-    title->SetText(isLeftButtonEnabled ? QStringLiteral("شبیه\u200cساز") : titleText);
-    leftButtonsPanel->SetActive(isLeftButtonEnabled);
+    Engine::Required(*this, title, "title").SetText(isLeftButtonEnabled ? QStringLiteral("شبیه\u200cساز") : titleText);
+    Engine::Required(*this, leftButtonsPanel, "leftButtonsPanel").SetActive(isLeftButtonEnabled);
 }
 
 void SimulationPageUi::OpenOutContentMap(bool isOn)

@@ -13,7 +13,7 @@ class SimulationPageUi : public Engine::Component {
     Q_PROPERTY(Engine::TextWidget* title MEMBER title)
 
 public:
-    void Initialize() { initialTab->SetState(true, true); }
+    void Initialize() { Engine::Required(*this, initialTab, "initialTab").SetState(true, true); }
 
     /// With the tabs the bar shows the page's own title instead of `titleText`.
     void SetNavbar(const QString& titleText, bool isLeftButtonEnabled);

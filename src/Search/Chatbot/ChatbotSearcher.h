@@ -6,6 +6,9 @@
 
 namespace Search {
 
+/// An error's type and message. A C++ exception keeps no trace of the stack that threw it.
+QString DescriptionOf(const std::exception& error);
+
 /// Hands a search query over to the chatbot tab of the main menu.
 class ChatbotSearcher : public Engine::Injectable {
 public:

@@ -24,6 +24,12 @@ void ChatbotTabController::OnCreated()
     _webview.emplace(Owner(), uiRectTransform);
 }
 
+void ChatbotTabController::OnEnabled()
+{
+    if (std::exchange(_loadWhenShown, false))
+        Load();
+}
+
 void ChatbotTabController::OnDisabled()
 {
     _webview->Hide();
@@ -36,8 +42,14 @@ void ChatbotTabController::OnDisabled()
 void ChatbotTabController::Open()
 {
     Panel::Open();
-    if ((!_isInitialized || _shouldLoad) && !_isLoading)
-        Load();
+    if ((!_isInitialized || _shouldLoad) && !_isLoading) {
+        // In a menu that is not shown yet (the page handler may hold it behind the rotate overlay), the tab may have
+        // no view yet; it loads once it shows.
+        if (IsRunning())
+            Load();
+        else
+            _loadWhenShown = true;
+    }
     _shouldLoad = true;
 }
 

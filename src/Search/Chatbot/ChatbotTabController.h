@@ -26,6 +26,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
     void OnDisabled() override;
 
 private:
@@ -41,6 +42,7 @@ private:
     bool _isLoading = false;
     bool _shouldLoad = true;
     bool _isPageReady = false;
+    bool _loadWhenShown = false;
     std::optional<Content::WebviewController> _webview;
 };
 

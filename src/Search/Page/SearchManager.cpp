@@ -80,13 +80,12 @@ Engine::Task<> SearchManager::Search(QString text)
         } else if (text != _lastSearchText) {
             co_await Engine::Delay(SearchDelay, stop);
             ClearRows();
-            const std::optional<SearchResult> result = co_await _searcher->SearchAsync(text, stop);
-            // A query that the searcher refused or could not answer has run and found nothing; a cancelled one has
-            // not run.
-            if (result || !stop.stop_requested())
-                ShowResult(result.value_or(SearchResult{}));
-            if (result)
+            // Without a result (not ready, refused, cancelled or failed, which the searcher has logged) the body
+            // stays as it is, and the text is not remembered.
+            if (const std::optional<SearchResult> result = co_await _searcher->SearchAsync(text, stop)) {
+                ShowResult(*result);
                 _lastSearchText = text;
+            }
         }
     } catch (const Engine::Cancelled&) {
         Log::Info("Search operation was cancelled.");

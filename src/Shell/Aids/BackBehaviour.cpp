@@ -4,6 +4,7 @@ namespace Shell {
 
 void BackBehaviour::OnCreated()
 {
+    Engine::Required(*this, backButton, "backButton");
     _backAction = &inputAsset->Find("UI", "Back");
     _backAction->Enable();
 }

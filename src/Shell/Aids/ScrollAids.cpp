@@ -14,7 +14,9 @@ constexpr double NearTop = 0.9;
 
 void ScrollBarVisibility::OnEnabled()
 {
-    WhileEnabled(scrollRect, &Engine::ScrollBar::valueChanged, &ScrollBarVisibility::OnScroll);
+    Engine::Required(*this, canvasGroup, "canvasGroup");
+    WhileEnabled(&Engine::Required(*this, scrollRect, "scrollRect"), &Engine::ScrollBar::valueChanged,
+                 &ScrollBarVisibility::OnScroll);
 }
 
 Engine::Task<> ScrollBarVisibility::ShowThenFade(std::stop_token stop)
@@ -34,8 +36,10 @@ Engine::Task<> ScrollBarVisibility::ShowThenFade(std::stop_token stop)
 
 void TopPartGradientScrollRect::CheckScroll(QPointF scrollValue)
 {
-    if (scrollValue.y() != NearTop)
-        topPart->SetActive(scrollValue.y() < NearTop);
+    Engine::Guarded([&] {
+        if (scrollValue.y() != NearTop)
+            Engine::Required(*this, topPart, "topPart").SetActive(scrollValue.y() < NearTop);
+    });
 }
 
 } // namespace Shell

@@ -72,6 +72,7 @@ void CameraController::ResetCameraPosition()
 
 void CameraController::OnEnabled()
 {
+    Engine::Required(*this, data, "data");
     WhileEnabled(cameraBrain, &Engine::CameraBrain::cameraActivated, &CameraController::UpdateCameraTransform);
     WhileEnabled(data->inputEvent, &InputEvent::dragStart, &CameraController::OnDragStart);
     WhileEnabled(data->inputEvent, &InputEvent::drag, &CameraController::OnDrag);

@@ -8,7 +8,7 @@ void CameraHub::SetMainActive(bool isActive)
 {
     // The UI camera comes with the pack's car, which may have failed to load.
     _isMainCameraActive = isActive || !uiCamera;
-    mainCamera->SetActive(_isMainCameraActive);
+    Engine::Required(*this, mainCamera, "mainCamera").SetActive(_isMainCameraActive);
     if (uiCamera)
         uiCamera->SetActive(!isActive);
 }

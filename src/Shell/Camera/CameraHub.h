@@ -37,7 +37,7 @@ class CameraHub : public Engine::Component, public ICameraHub {
 public:
     Engine::WorldCamera* MainCamera() const override { return mainCamera; }
     Engine::WorldCamera* UiCamera() const override { return uiCamera; }
-    Engine::WorldCamera* ClickCamera() const override { return clickCamera; }
+    Engine::WorldCamera* ClickCamera() const override { return &Engine::Required(*this, clickCamera, "clickCamera"); }
     CameraMode Mode() const override { return cameraMode; }
 
     bool IsMainCameraActive() const { return _isMainCameraActive; }

@@ -7,9 +7,10 @@ void CameraPermissionUI::OnCreated()
     using Self = CameraPermissionUI;
     using Controller = CameraPermissionController;
     constexpr auto clicked = &Engine::Button::clicked;
+    Engine::Required(*this, canvasGroup, "canvasGroup");
 
     _subscriptions.Add(initialRequestOkButton, clicked, this, &Self::Accept);
-    _subscriptions.Add(initialRequestCancelButton, clicked, this, &Self::Decline);
+    _subscriptions.Add(initialRequestCancelButton, clicked, this, &Self::Cancel);
     _subscriptions.Add(settingsGuideOkButton, clicked, this, &Self::GoToSettings);
     _subscriptions.Add(settingsGuideCancelButton, clicked, this, &Self::Cancel);
     _subscriptions.Add(cancelledCloseButton, clicked, this, &Self::CloseCancelledPanel);
@@ -47,12 +48,6 @@ void CameraPermissionUI::GoToSettings()
 {
     ShowOnly(nullptr);
     _controller->OpenSetting();
-}
-
-void CameraPermissionUI::Decline()
-{
-    OnFinalizePermission();
-    _controller->CompletePermissionRequest(false);
 }
 
 void CameraPermissionUI::Cancel()

@@ -35,8 +35,7 @@ private:
 
     void Accept();
     void GoToSettings();
-    /// Declining before the system's dialog needs no panel to say that AR stays closed.
-    void Decline();
+    /// The check is answered at once; the panel that says AR stays closed waits for its own button.
     void Cancel();
     void CloseCancelledPanel();
     void OnFocusRegained();

@@ -21,7 +21,7 @@ void DraggableSnapPanel::OnBeginDrag(const Engine::PointerEvent& event)
 {
     _snapCts.Cancel();
     _dragStartPosition = event.position;
-    _panelStartSize = mainPanel->size();
+    _panelStartSize = MainPanel().size();
 }
 
 void DraggableSnapPanel::OnDrag(const Engine::PointerEvent& event)
@@ -45,7 +45,7 @@ void DraggableSnapPanel::OnEndDrag()
     if (mode == DragMode::ScrollingContent)
         scrollView->EndDrag();
     else if (mode == DragMode::DraggingPanel)
-        SnapToNearestSnapPoint(mainPanel->height());
+        SnapToNearestSnapPoint(MainPanel().height());
 }
 
 void UiSizeChangerButton::OnEnabled()
@@ -60,8 +60,9 @@ void UiSizeChangerButton::OnPointerUp()
 {
     if (_isDragging || states.isEmpty())
         return;
-    const qsizetype current = std::max<qsizetype>(states.indexOf(int(uiSizeChanger->CurrentState())), 0);
-    uiSizeChanger->SetPanelState(PanelSizeState(states[(current + 1) % states.size()]));
+    UiSizeChanger& panel = Engine::Required(*this, uiSizeChanger, "uiSizeChanger");
+    const qsizetype current = std::max<qsizetype>(states.indexOf(int(panel.CurrentState())), 0);
+    panel.SetPanelState(PanelSizeState(states[(current + 1) % states.size()]));
 }
 
 void DraggableSnapPanelButton::OnCreated()

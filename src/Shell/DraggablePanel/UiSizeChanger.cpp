@@ -14,21 +14,29 @@ qreal ShareBetween(qreal from, qreal to, qreal value)
     return from == to ? 0 : std::clamp((value - from) / (to - from), 0.0, 1.0);
 }
 
+/// A scene may give a handle any number; only these have a height.
+bool HasHeight(PanelSizeState state)
+{
+    return state == Closed || state == HalfOpen || state == FullOpen;
+}
+
 } // namespace
 
 void UiSizeChanger::SetInitializeSize(PanelSizeState state)
 {
+    initialState = state;
+    CalculateSnapSizes();
     if (initializeWithAnimation) {
+        _currentState = state;
         SetPanelStateAsync(state, initialAnimationDuration);
     } else {
-        CalculateSnapSizes();
         ResetSizeTo(state);
     }
 }
 
 bool UiSizeChanger::IsPanelFullOpen() const
 {
-    return std::abs(mainPanel->height() - _fullOpenHeight) < FullOpenTolerance;
+    return std::abs(MainPanel().height() - _fullOpenHeight) < FullOpenTolerance;
 }
 
 qreal UiSizeChanger::GetPanelHeight(PanelSizeState state) const
@@ -44,10 +52,16 @@ qreal UiSizeChanger::GetPanelHeight(PanelSizeState state) const
     return 0;
 }
 
+void UiSizeChanger::Open()
+{
+    _hiding.Cancel();
+    Owner().SetActive(true);
+}
+
 void UiSizeChanger::Close()
 {
     if (terminateWithAnimation)
-        ShrinkThenHide();
+        ShrinkThenHide(_hiding.Restart());
     else
         Owner().SetActive(false);
 }
@@ -57,7 +71,7 @@ void UiSizeChanger::OnCreated()
     if (!accessToCanvas)
         canvasRectTransform = Owner().GetComponentInParents<Engine::UiCanvas>();
     CalculateSnapSizes();
-    _currentState = DetermineStateFromHeight(mainPanel->height());
+    _currentState = DetermineStateFromHeight(MainPanel().height());
 }
 
 void UiSizeChanger::OnEnabled()
@@ -74,7 +88,7 @@ void UiSizeChanger::OnDisabled()
 void UiSizeChanger::SetHeightSize(qreal height)
 {
     height = std::max(closedHeightSize, std::min(height, _fullOpenHeight));
-    mainPanel->SetSize({GetPanelWidth(height), height});
+    MainPanel().SetSize({GetPanelWidth(height), height});
     _currentState = DetermineStateFromHeight(height);
 }
 
@@ -109,7 +123,7 @@ void UiSizeChanger::CalculateSnapSizes()
 qreal UiSizeChanger::GetPanelWidth(qreal height) const
 {
     if (!resizeWidth)
-        return mainPanel->width();
+        return MainPanel().width();
     if (height < _halfOpenHeight)
         return std::lerp(_closedWidth, _halfOpenWidth, ShareBetween(closedHeightSize, _halfOpenHeight, height));
     return std::lerp(_halfOpenWidth, _fullOpenWidth, ShareBetween(_halfOpenHeight, _fullOpenHeight, height));
@@ -131,19 +145,22 @@ void UiSizeChanger::ResetSizeTo(PanelSizeState state)
     _snapCts.Cancel();
     _currentState = state;
     const qreal height = GetPanelHeight(state);
-    mainPanel->SetSize({GetPanelWidth(height), height});
+    MainPanel().SetSize({GetPanelWidth(height), height});
 }
 
 void UiSizeChanger::FollowCanvas()
 {
     CalculateSnapSizes();
-    ResetSizeTo(_currentState);
+    if (HasHeight(_currentState))
+        ResetSizeTo(_currentState);
 }
 
 Engine::Task<> UiSizeChanger::SetPanelStateAsync(PanelSizeState state, double duration)
 {
-    _currentState = state;
+    _snapCts.Cancel();
     CalculateSnapSizes();
+    if (!HasHeight(state))
+        co_return;
     const std::stop_token stop = _snapCts.Restart();
     co_await SnapToSizeAsync(GetPanelHeight(state), duration, stop);
     // A snap that was cancelled must not undo the state of whatever replaced it.
@@ -153,22 +170,23 @@ Engine::Task<> UiSizeChanger::SetPanelStateAsync(PanelSizeState state, double du
 
 Engine::Task<> UiSizeChanger::SnapToSizeAsync(qreal height, double duration, std::stop_token stop)
 {
-    const QSizeF start = mainPanel->size();
+    const QSizeF start = MainPanel().size();
     const QSizeF target(GetPanelWidth(height), height);
     for (double elapsed = 0; elapsed < duration; elapsed += Engine::FrameTime()) {
-        mainPanel->SetSize(start + (target - start) * (elapsed / duration));
+        MainPanel().SetSize(start + (target - start) * (elapsed / duration));
         co_await Engine::NextFrame();
         if (stop.stop_requested())
             co_return;
     }
-    mainPanel->SetSize(target);
+    MainPanel().SetSize(target);
     _currentState = DetermineStateFromHeight(height);
 }
 
-Engine::Task<> UiSizeChanger::ShrinkThenHide()
+Engine::Task<> UiSizeChanger::ShrinkThenHide(std::stop_token reopened)
 {
     co_await SetPanelStateAsync(terminateState, snapAnimationDuration);
-    Owner().SetActive(false);
+    if (!reopened.stop_requested())
+        Owner().SetActive(false);
 }
 
 } // namespace Shell

@@ -15,6 +15,7 @@ class UiSizeChanger : public Engine::Component, public IPanel {
     Q_PROPERTY(bool accessToCanvas MEMBER accessToCanvas)
     Q_PROPERTY(QQuickItem* canvasRectTransform MEMBER canvasRectTransform)
     Q_PROPERTY(Engine::UiObject* mainPanel MEMBER mainPanel)
+    Q_PROPERTY(Shell::PanelSizeState initialState MEMBER initialState)
     Q_PROPERTY(bool initializeWithAnimation MEMBER initializeWithAnimation)
     Q_PROPERTY(double initialAnimationDuration MEMBER initialAnimationDuration)
     Q_PROPERTY(Shell::PanelSizeState terminateState MEMBER terminateState)
@@ -53,7 +54,8 @@ public:
     bool IsPanelFullOpen() const;
     qreal GetPanelHeight(PanelSizeState state) const;
 
-    void Open() override { Owner().SetActive(true); }
+    /// Also keeps an animated close that is still running from hiding the panel at its end.
+    void Open() override;
     void Close() override;
 
 protected:
@@ -63,6 +65,8 @@ protected:
 
     void SetHeightSize(qreal height);
     void SnapToNearestSnapPoint(qreal currentHeight);
+
+    Engine::UiObject& MainPanel() const { return Engine::Required(*this, mainPanel, "mainPanel"); }
 
     Engine::UiObject* mainPanel = nullptr;
     Engine::Cancellation _snapCts;
@@ -75,10 +79,11 @@ private:
     void FollowCanvas();
     Engine::Task<> SetPanelStateAsync(PanelSizeState state, double duration);
     Engine::Task<> SnapToSizeAsync(qreal height, double duration, std::stop_token stop);
-    Engine::Task<> ShrinkThenHide();
+    Engine::Task<> ShrinkThenHide(std::stop_token reopened);
 
     bool accessToCanvas = true;
     QQuickItem* canvasRectTransform = nullptr;
+    PanelSizeState initialState = PanelSizeState::HalfOpen;
     bool initializeWithAnimation = false;
     double initialAnimationDuration = 0.25;
     PanelSizeState terminateState = PanelSizeState::HalfOpen;
@@ -95,6 +100,7 @@ private:
     qreal _closedWidth = 0, _halfOpenWidth = 0, _fullOpenWidth = 0;
     qreal _halfOpenHeight = 0, _fullOpenHeight = 0;
     PanelSizeState _currentState = PanelSizeState::Closed;
+    Engine::Cancellation _hiding;
 };
 
 } // namespace Shell

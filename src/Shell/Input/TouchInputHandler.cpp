@@ -52,6 +52,7 @@ void TouchInputHandler::OnCreated()
 void TouchInputHandler::EnableInput()
 {
     using Engine::InputAction;
+    Engine::Required(*this, inputEvent, "inputEvent");
     std::ranges::for_each(Actions(), &InputAction::Enable);
     _contacts.Clear();
     _contacts.Add(_primaryContactAction, &InputAction::started, this, &TouchInputHandler::OnPrimaryDown);

@@ -6,7 +6,7 @@ void MainMenuTabButtonController::ActivateTabButton(MainMenuTabName tabName, boo
 {
     const auto item = std::ranges::find(tabItems, tabName, &TabButton::tabName);
     if (item != tabItems.end())
-        (*item)->tabButton->SetState(true, withNotify);
+        Engine::Required(**item, (*item)->tabButton, "tabButton").SetState(true, withNotify);
 }
 
 void MainMenuTabButtonController::InitialState()

@@ -13,20 +13,22 @@ void MainMenuUi::Show()
 
 void MainMenuUi::ShowTab(MainMenuTabName tabName, bool withNotify)
 {
-    Engine::Guarded([&] { tabButtonController->ActivateTabButton(tabName, withNotify); });
+    Engine::Guarded([&] {
+        Engine::Required(*this, tabButtonController, "tabButtonController").ActivateTabButton(tabName, withNotify);
+    });
 }
 
 void MainMenuUi::ShowDashboard(bool isOn)
 {
     // `ShowBookmark` makes this the current tab while another one's panel is still shown.
     if (isOn && (Select(Dashboard) || _currentPanel != dashboardPanel))
-        ShowPanel(dashboardPanel);
+        ShowPanel(dashboardPanel, "dashboardPanel");
 }
 
 void MainMenuUi::ShowManualBook(bool isOn)
 {
     if (isOn && Select(ManualBook))
-        ShowPanel(manualBookPanel);
+        ShowPanel(manualBookPanel, "manualBookPanel");
 }
 
 void MainMenuUi::ShowChatBot(bool isOn)
@@ -34,9 +36,9 @@ void MainMenuUi::ShowChatBot(bool isOn)
     if (!isOn)
         return;
     if (Select(ChatBot))
-        ShowPanel(chatbotPanel);
+        ShowPanel(chatbotPanel, "chatbotPanel");
     else
-        Engine::Guarded([this] { chatbotPanel->Open(); });
+        Engine::Guarded([this] { Engine::Required(*this, chatbotPanel, "chatbotPanel").Open(); });
 }
 
 void MainMenuUi::Show3DMode(bool isOn)
@@ -63,12 +65,13 @@ void MainMenuUi::OnDisabled()
         _currentTab = Default;
 }
 
-void MainMenuUi::ShowPanel(Panel* panel)
+void MainMenuUi::ShowPanel(Panel* panel, const char* field)
 {
     Engine::Guarded([&] {
+        Panel& shown = Engine::Required(*this, panel, field);
         if (Panel* previous = std::exchange(_currentPanel, panel))
             previous->Close();
-        panel->Open();
+        shown.Open();
     });
 }
 

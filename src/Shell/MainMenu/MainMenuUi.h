@@ -45,7 +45,7 @@ protected:
 private:
     /// False when `tabName` was the current tab already.
     bool Select(MainMenuTabName tabName) { return std::exchange(_currentTab, tabName) != tabName; }
-    void ShowPanel(Panel* panel);
+    void ShowPanel(Panel* panel, const char* field);
 
     Panel* dashboardPanel = nullptr;
     Panel* manualBookPanel = nullptr;

@@ -74,7 +74,10 @@ protected:
     void OnEnabled() override;
 
 private:
-    void OnChangeOrientation() { SetCanvasVisibility(orientationController->IsLandscape()); }
+    void OnChangeOrientation()
+    {
+        SetCanvasVisibility(Engine::Required(*this, orientationController, "orientationController").IsLandscape());
+    }
 
     OrientationController* orientationController = nullptr;
 };

@@ -16,8 +16,16 @@ void PageController::Close()
 
 void AnimatorPanel::Open()
 {
-    Panel::Open();
-    animator->setState(openAnimationName);
+    Engine::Guarded([this] {
+        QQuickItem& clips = Animator();
+        Panel::Open();
+        clips.setState(openAnimationName);
+    });
+}
+
+void AnimatorPanel::Close()
+{
+    Engine::Guarded([this] { Animator().setState(closeAnimationName); });
 }
 
 } // namespace Shell

@@ -71,10 +71,12 @@ class AnimatorPanel : public Panel {
 
 public:
     void Open() override;
-    void Close() override { animator->setState(closeAnimationName); }
+    void Close() override;
     Q_INVOKABLE void OnCloseAnimationComplete() { ForceClose(); }
 
 private:
+    QQuickItem& Animator() const { return Engine::Required(*this, animator, "animator"); }
+
     QQuickItem* animator = nullptr;
     QString openAnimationName;
     QString closeAnimationName;

@@ -104,7 +104,7 @@ Engine::Task<bool> PageHandler::InitializePagesDependency()
 
 Engine::Task<> PageHandler::TransitionToPage(const PageConfig* config, bool addToHistory)
 {
-    loading->SetActive(true);
+    Engine::Required(*this, loading, "loading").SetActive(true);
     const Engine::Finally hideOverlay([this] { loading->SetActive(false); });
     CloseCurrentPage(addToHistory);
     _isAwaitingPage = true;
@@ -112,22 +112,12 @@ Engine::Task<> PageHandler::TransitionToPage(const PageConfig* config, bool addT
     co_await Engine::NextFrame();
 }
 
-bool PageHandler::Reopen(PageName pageName, std::shared_ptr<PageData> data)
-{
-    if (!IsCurrentPage(pageName) || !dynamic_cast<IPageDataController*>(_currentPageController.get()))
-        return false;
-    _currentPageController->Close();
-    _currentPageData = std::move(data);
-    OpenCurrentPage();
-    return true;
-}
-
 void PageHandler::UpdateCurrentPageInfo(const PageConfig& config, std::shared_ptr<PageData> data)
 {
     _currentPageData = std::move(data);
     _currentPageName = config.pageName;
     _isAwaitingPage = false;
-    orientationController->SetOrientation(config.requiredOrientation);
+    Engine::Required(*this, orientationController, "orientationController").SetOrientation(config.requiredOrientation);
 }
 
 void PageHandler::HandleOrientationChange(bool isOrientationCorrect)
@@ -199,14 +189,15 @@ void PageHandler::CloseCurrentPage(bool addToHistory)
 IPageController* PageHandler::GetPageController(const PageConfig& config, bool isLandscape)
 {
     Engine::Ref<IPageController>& cached = _pageControllers[{config.pageName, isLandscape}];
-    if (!cached) {
-        const Engine::SceneObject* object = GetPageObject(config, isLandscape);
-        cached = object ? object->GetComponent<IPageController>() : nullptr;
-        // One template for both orientations makes one page, which stays as it is when the device turns.
-        if (config.SharesTemplate())
-            _pageControllers[{config.pageName, !isLandscape}] = cached;
-    }
-    return cached;
+    if (cached)
+        return cached;
+    // One template for both orientations makes one page, which the first turn takes over as an object shared by both
+    // variants is.
+    if (const auto other = _pageControllers.find({config.pageName, !isLandscape});
+        config.SharesTemplate() && other != _pageControllers.end() && other->second)
+        return cached = other->second;
+    const Engine::SceneObject* object = GetPageObject(config, isLandscape);
+    return cached = object ? object->GetComponent<IPageController>() : nullptr;
 }
 
 Engine::SceneObject* PageHandler::GetPageObject(const PageConfig& config, bool isLandscape)

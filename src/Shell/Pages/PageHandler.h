@@ -35,10 +35,6 @@ public:
     /// Reopens the previous page, without data; does nothing when there is none.
     void Back();
 
-    /// Shows `data` on the open page in place of what it showed, and keeps it for a turn of the device; false, and
-    /// nothing done, unless that page is `pageName`.
-    bool Reopen(PageName pageName, std::shared_ptr<PageData> data);
-
     PageName CurrentPageName() const { return _currentPageName; }
 
     /// None during a transition and behind the rotate-device overlay.

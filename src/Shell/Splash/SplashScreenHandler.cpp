@@ -1,5 +1,6 @@
 #include "Shell/Splash/SplashScreenHandler.h"
 
+#include "Engine/FrameLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/Waits.h"
 
@@ -10,6 +11,8 @@ constexpr auto ShownKey = "IsSplashScreenShown";
 
 /// A damaged clip may neither end nor fail.
 constexpr double StallSeconds = 5;
+/// Far longer than a busy phone takes to open the clip, and short enough that an owner is not left waiting for good.
+constexpr double OpenSeconds = 30;
 
 } // namespace
 
@@ -21,6 +24,8 @@ void SplashScreenHandler::Skip()
 
 void SplashScreenHandler::OnCreated()
 {
+    Engine::Required(*this, videoPlayer, "videoPlayer");
+    Engine::Required(*this, videoContent, "videoContent");
     _isSplashScreenShown = _settings->GetInt(ShownKey) == 1;
 }
 
@@ -54,11 +59,17 @@ Engine::Task<> SplashScreenHandler::LoadMenuThenPlay()
 
 Engine::Task<> SplashScreenHandler::LeaveIfStalled()
 {
-    double last = 0;
-    do {
-        last = videoPlayer->Playback().Time();
+    const Device::IPlayback& playback = videoPlayer->Playback();
+    // A clip that is slow to open on a busy machine has not stalled: its length comes with its first picture.
+    const double openBy = Engine::Now() + OpenSeconds;
+    co_await Engine::WaitUntil([&] { return _isLeaving || playback.Length() > 0 || Engine::Now() >= openBy; });
+    for (double last = -1; !_isLeaving && playback.Time() != last;) {
+        last = playback.Time();
         co_await Engine::Delay(StallSeconds);
-    } while (videoPlayer->Playback().Time() != last);
+    }
+    // An ended clip stands still too, while the splash waits for a finger to lift.
+    if (_isLeaving)
+        co_return;
     Engine::Log::Error(QString("Cannot play '%1': it does not advance.").arg(clip.toLocalFile()));
     Leave();
 }

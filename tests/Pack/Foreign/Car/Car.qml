@@ -4,10 +4,11 @@ import Content
 import Engine
 import ModelScene
 import "Engine" as EngineModel
+import "Box" as BoxModel
 
 // A two-cylinder engine with a box beside it, as converted from their glTF files. The engine is the converter's
-// component as it stands, which AR does not hide. The box is a model of this file's own, with the converter's mesh,
-// texture and place, so that it is among the renderers.
+// component as it stands, which AR does not hide. The box is a model of this file's own, with the converter's mesh and
+// texture, so that it is among the renderers; its placement, from models.json, stands it where the targets see it.
 WorldObject {
     property real bonnetAngle: 0
     readonly property alias clipCamera: camera
@@ -25,14 +26,14 @@ WorldObject {
 
     Texture { id: logo; source: "Box/maps/CesiumLogoFlat.png" }
     PrincipledMaterial { id: boxPaint; baseColorMap: logo; roughness: 1 }
-    WorldObject {
-        y: 0.2
-        z: 1
-        scale: Qt.vector3d(0.4, 0.4, 0.4)
-        rotation: Qt.quaternion(0.707107, -0.707107, 0, 0)
+    BoxModel.Placement {
+        // The turn of the file's own node.
+        WorldObject {
+            rotation: Qt.quaternion(0.707107, -0.707107, 0, 0)
 
-        MeshRenderer { id: boxRenderer; model: box }
-        Model { id: box; source: "Box/meshes/nodes_1_.mesh"; materials: boxPaint }
+            MeshRenderer { id: boxRenderer; model: box }
+            Model { id: box; source: "Box/meshes/nodes_1_.mesh"; materials: boxPaint }
+        }
     }
 
     BoxCollider { center: Qt.vector3d(0, 0.3, 0); size: Qt.vector3d(1.3, 0.5, 0.45) }

@@ -2,7 +2,7 @@ import QtQuick
 import ModelScene
 
 // The box beside the engine.
-OrbitMap {
+View {
     target: Qt.vector3d(0, 0.2, 1)
     distance: 1.4
     around: 10
@@ -11,5 +11,5 @@ OrbitMap {
     fieldOfView: 40
     landscapeFieldOfView: 30
 
-    Spot { content: "crate"; position: Qt.vector3d(0, 0.41, 1); side: LabelDirection.Top }
+    Mark { content: "crate"; position: Qt.vector3d(0, 0.41, 1); side: LabelDirection.Top }
 }

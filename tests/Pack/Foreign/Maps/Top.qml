@@ -2,7 +2,7 @@ import QtQuick
 import ModelScene
 
 // The engine from above.
-OrbitMap {
+View {
     target: Qt.vector3d(0, 0.3, 0.3)
     distance: 2.8
     around: 180
@@ -11,5 +11,5 @@ OrbitMap {
     fieldOfView: 40
     landscapeFieldOfView: 30
 
-    Spot { content: "valves"; position: Qt.vector3d(-0.3, 0.66, 0.05); side: LabelDirection.Top }
+    Mark { content: "valves"; position: Qt.vector3d(-0.3, 0.66, 0.05); side: LabelDirection.Top }
 }
