@@ -131,6 +131,8 @@ DashboardMap {
             id: lampsRow
 
             objectName: "allLamps"
+            // Beside the drawing, a lamp's description needs its room.
+            active: !map.isWide || !details.active || !details.isOfALamp
             Layout.fillWidth: true
             icon: "warning"
             title: "چراغ‌های هشدار"

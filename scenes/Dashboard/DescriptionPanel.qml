@@ -9,6 +9,8 @@ UiObject {
     id: panel
 
     readonly property alias ui: view
+    // A lamp's description has a status or a cause, and is longer than that of anything else.
+    readonly property bool isOfALamp: status.value.active || cause.value.active
     property alias symbol: picture.source
 
     signal closeClicked()
@@ -67,6 +69,7 @@ UiObject {
     ScrollList {
         id: body
 
+        objectName: "descriptionBody"
         anchorMin: Qt.point(1, 1)
         anchorMax: Qt.point(1, 1)
         pivot: Qt.point(1, 1)
@@ -81,5 +84,15 @@ UiObject {
             Fact { id: cause; caption: "علت" },
             Label { id: advice; width: parent.width; wrap: true; lineHeight: 1.1; font.pixelSize: 13 }
         ]
+
+        // Says that the text goes on below.
+        TopFade {
+            objectName: "moreBelow"
+            y: body.height - height
+            height: 28
+            rotation: 180
+            tint: Theme.surface
+            visible: body.content.height > body.height + 1 && body.normalizedPosition > 0.001
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "Engine/World/WorldCamera.h"
 #include "ModelScene/Hotspots/Hotspot.h"
 #include "ModelScene/Hotspots/LevelHotspotManager.h"
+#include "ModelScene/Level/LevelController.h"
 #include "Support/Journey.h"
 
 #include <QDir>
@@ -121,6 +122,16 @@ TEST_F(Journey, Ar)
     Find("render");
     Wait(0.5);
     Screenshot("ar-content");
+    // Turned, it is the same page: the map stays hidden behind it, and the battery is shown as before.
+    const auto* hotspots = Engine::FindComponent<ModelScene::LevelHotspotManager>();
+    for (const char* turned : {"ar-content-turned", "ar-content-turned-back"}) {
+        TurnDevice();
+        Find("render");
+        Wait(0.5);
+        Screenshot(turned);
+        EXPECT_EQ(OpenPage(), PageName::ArContent);
+        EXPECT_FALSE(hotspots->CurrentLevel()->IsActive()) << turned;
+    }
     Back();
     WaitForPage(PageName::ArMain);
     Find(Battery);

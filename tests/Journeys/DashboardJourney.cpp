@@ -61,12 +61,19 @@ TEST_F(Journey, Dashboard)
     Back();
     WaitForPage(PageName::DashboardDisplay);
 
-    // A lamp of the drawing tells about itself where it is.
+    // A lamp of the drawing tells about itself where it is; on a phone it is chosen from the lamp window, magnified.
+    Tap("lampWindow");
     Tap("drawn-lamp-oil");
     Find(OilTitle);
     Picture(*this, "drawn-lamp");
     EXPECT_TRUE(IsShown("allLamps"));
     EXPECT_FALSE(IsShown("lamp-fuel"));
+    WaitFor("the lamp's voice", [] { return Voice().Clip().fileName() == "lamp-oil.ogg"; });
+    // A colour is no lamp: nothing of the lamp stays.
+    Tap("colour-green");
+    Find("سبز و آبی: آگاهی");
+    EXPECT_FALSE(IsShown("قرمز، ثابت"));
+    EXPECT_TRUE(Voice().Clip().isEmpty());
     Tap("closeDescription");
 
     Tap("colour-red");
@@ -134,6 +141,23 @@ TEST_F(Journey, DashboardAtEverySize)
             const QString name = QString("%1-%2-").arg(size.width()).arg(orientation);
             Find("allLamps");
             Picture(*this, name + "cluster");
+            // A lamp drawn smaller than a finger is chosen from the lamp window, magnified.
+            if (IsShown("lampWindow")) {
+                Tap("lampWindow");
+                Picture(*this, name + "magnified");
+            }
+            const QQuickItem& lamp = Find("drawn-lamp-oil");
+            EXPECT_GE(std::min(lamp.width(), lamp.height()), 44) << name.toStdString();
+            Tap("drawn-lamp-oil");
+            Find(OilTitle);
+            Picture(*this, name + "drawn-lamp");
+            // The body has room for a few lines, and what it cannot show is marked as lying below.
+            const QQuickItem& body = Find("descriptionBody");
+            EXPECT_GE(body.height(), 60) << name.toStdString();
+            EXPECT_TRUE(body.property("content").value<QQuickItem*>()->height() <= body.height() + 1 ||
+                        IsShown("moreBelow"))
+                << name.toStdString();
+            Tap("closeDescription");
             Tap("colour-red");
             Picture(*this, name + "red");
             OpenLamps(*this, "allLamps");

@@ -1,6 +1,8 @@
 #include "Content/Model/ContentHolder.h"
+#include "Content/Player/TimeBasedPlayerUi.h"
 #include "ModelScene/Dashboard/ClusterDescription.h"
 #include "Support/SceneTest.h"
+#include "Support/ScriptedPlayback.h"
 
 using namespace ModelScene;
 using Engine::UiObject;
@@ -17,7 +19,7 @@ struct Dashboard : Testing::SceneTest {
     QString ShownTexts() const
     {
         QStringList texts;
-        for (const auto* label : stage.Root().findChildren<Engine::TextWidget*>()) {
+        for (const auto* label : Named<UiObject>("description").findChildren<Engine::TextWidget*>()) {
             if (label->isVisible())
                 texts << label->Text();
         }
@@ -28,17 +30,32 @@ struct Dashboard : Testing::SceneTest {
 
 } // namespace
 
-TEST_F(Dashboard, ADescriptionShowsOnlyThePartsThatALampHas)
+TEST_F(Dashboard, ADescriptionShowsOnlyThePartsThatALampHasAndOnlyALampSpeaks)
 {
-    Create(R"(UiObject { width: 300; height: 400; DescriptionPanel { active: true } })");
+    scope->Register<Device::IPlayback, Testing::ScriptedPlayback>(Engine::ServiceLifetime::Transient);
+    WritePackFile("oil.ogg", "");
+    Create(R"(UiObject {
+        width: 300; height: 400
+        DescriptionPanel { active: true }
+        AudioBar { id: bar }
+        AudioPlayerController { audioPlayer: bar.player }
+    })");
     auto& view = Named<ClusterDescriptionUi>();
-    view.SetData(Item("oil", R"("kind": "cluster", "title": "a", "status": "b", "cause": "c", "description": "d")"));
+    const auto& voice = dynamic_cast<const Testing::ScriptedPlayback&>(Named<Device::AudioSource>().Playback());
+    view.SetData(Item("oil", R"("kind": "cluster", "title": "a", "status": "b", "cause": "c", "description": "d",
+                                "voiceOver": "oil.ogg")"));
+    Step(3);
     EXPECT_EQ(ShownTexts(), "a b c d علت وضعیت");
-    view.SetData(Item("fuel", R"("kind": "cluster", "title": "e", "status": "f", "cause": " ")"));
-    EXPECT_EQ(ShownTexts(), "e f وضعیت");
+    EXPECT_EQ(voice.clip.fileName(), "oil.ogg");
+
+    // A colour, say, after a lamp: nothing of the lamp stays.
     view.SetData(Item("plain", R"("title": "g", "description": "h")"));
     view.SetData(nullptr);
-    EXPECT_EQ(ShownTexts(), "f g h وضعیت");
+    EXPECT_EQ(ShownTexts(), "g h");
+    EXPECT_TRUE(voice.clip.isEmpty());
+
+    view.SetData(Item("fuel", R"("kind": "cluster", "title": "e", "status": "f", "cause": " ")"));
+    EXPECT_EQ(ShownTexts(), "e f وضعیت");
 }
 
 TEST_F(Dashboard, ThePanelEasesToItsContentWithinTheRoomLeft)

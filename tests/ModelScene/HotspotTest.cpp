@@ -24,13 +24,14 @@ namespace {
 
 const QString Pages = PageScene("UiObject", "SimulationMain", R"(
     Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
-    Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
+    Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content; landscapePageObject: wide },
     Config { pageName: Shell.PageName.DashboardDisplay; portraitPageObject: content },
     Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageObject: detail },
     Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu })",
                                 R"(
     UiObject { id: main; active: false; PageController {} }
     UiObject { id: content; objectName: "content"; active: false }
+    UiObject { id: wide; objectName: "wide"; active: false }
     UiObject { id: detail; active: false; PageController {} }
     UiObject { id: menu; active: false; PageController {} })");
 
@@ -69,7 +70,8 @@ protected:
         scope->RegisterInstance<Shell::ICameraHub>(Create(Cameras).GetComponent<Shell::CameraHub>());
         pages = Create(Pages).GetComponent<Shell::PageHandler>();
         scope->RegisterInstance<Shell::PageHandler>(pages);
-        Named<UiObject>("content").AddComponent<ContentPage>();
+        for (const char* page : {"content", "wide"})
+            Named<UiObject>(page).AddComponent<ContentPage>();
         manager = Create("WorldObject { LevelHotspotManager { inputEvent: InputEvent { isClickEnabled: true } } }")
                       .GetComponent<LevelHotspotManager>();
         scope->RegisterInstance<LevelHotspotManager>(manager);
@@ -203,6 +205,26 @@ TEST_F(Hotspots, APageHidesTheMapUntilItCloses)
         EXPECT_EQ(Shown(), "a");
         EXPECT_THAT(events, ElementsAre(event, "caller", "opened"));
     }
+}
+
+TEST_F(Hotspots, TurningTheDeviceOnAPageDoesNotCloseIt)
+{
+    Open("a");
+    events.clear();
+    manager->Open(Holder("text"), [&] { events << "caller"; });
+    Settle();
+
+    screen->orientation = Device::ScreenOrientation::LandscapeLeft;
+    Settle();
+    EXPECT_THAT(Named<UiObject>("wide").GetComponent<ContentPage>()->opened, ElementsAre("text"));
+    EXPECT_TRUE(Named<UiObject>("wide").IsActive());
+    EXPECT_EQ(Shown(), "");
+    EXPECT_THAT(events, ElementsAre("content"));
+
+    pages->Back();
+    Settle();
+    EXPECT_EQ(Shown(), "a");
+    EXPECT_THAT(events, ElementsAre("content", "caller", "opened"));
 }
 
 TEST_F(Hotspots, AMapThatArrivesBehindAPageWaitsForIt)

@@ -262,19 +262,22 @@ TEST_F(LabelLayer, ALabelGrowsOutOfItsHotspotAndComesToRest)
     EXPECT_LT((label->AnchoredPosition() - QPointF(200, 200) - (place - QPointF(200, 200)) / 6).manhattanLength(),
               0.01);
 
+    // A sixth of what is left in each frame: after 45 frames, less than a thousandth of the way.
     Step(45);
-    EXPECT_EQ(label->AnchoredPosition(), place);
+    EXPECT_LT((label->AnchoredPosition() - place).manhattanLength(),
+              1e-3 * (place - QPointF(200, 200)).manhattanLength());
+    EXPECT_NE(label->AnchoredPosition(), place);
 }
 
-TEST_F(LabelLayer, AMapThatArrivesWhileTheFirstLayoutSettlesIsLaidOutByIt)
+TEST_F(LabelLayer, AMapThatArrivesWhileTheFirstLayoutSettlesIsLaidOutByTheNext)
 {
     WriteMap("map", {{"spot", {200, 200}}});
     manager->Initialize(config);
     Step();
-    // Its template arrives in the next frame, while the layout settles. The layout looks at the hotspots three frames
-    // after that, and places them in the frame after.
+    // Its template arrives in the next frame, while the layout settles. What that layout places is not drawn, since it
+    // may have looked at the map before; the full layout that the new map asks for follows it and draws.
     hotspots->Open(assets.Get<Content::ContentHolderAsset>("map"), {});
-    Step(4);
+    Step(8);
     EXPECT_THAT(Labels().keys(), IsEmpty());
     Step();
     EXPECT_THAT(Labels().keys(), ElementsAre("spot"));

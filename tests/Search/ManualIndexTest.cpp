@@ -56,3 +56,11 @@ TEST_F(ManualIndex, RanksWhatOwnersTypeInTheFirstRows)
             EXPECT_TRUE(rows.contains(document)) << query << " gave " << rows.join(' ').toStdString();
     }
 }
+
+TEST_F(ManualIndex, FindsALampByTheCodePrintedOnIt)
+{
+    const auto found = searcher.Search("ABS").value().Elements;
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().Title, "ترمز ضدقفل (ABS)");
+    EXPECT_EQ(found.front().Name, "warning-lamps");
+}

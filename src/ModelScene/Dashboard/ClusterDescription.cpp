@@ -22,12 +22,14 @@ void ClusterDescriptionUi::SetData(std::shared_ptr<Content::IContentData> data)
     SetElementData(*title, data->ContentTitle());
     SetElementData(*description, data->ContentDescription());
 
+    // What is no lamp has neither status nor cause, and the voice of a lamp before it would tell about that lamp.
     const auto* lamp = dynamic_cast<const Content::IClusterData*>(data.get());
-    if (!lamp)
-        return;
-    SetElementData(*cause, lamp->Cause());
-    SetElementData(*status, lamp->Status());
-    SetVoiceOver(*data);
+    SetElementData(*cause, lamp ? lamp->Cause() : QString());
+    SetElementData(*status, lamp ? lamp->Status() : QString());
+    if (lamp)
+        SetVoiceOver(*data);
+    else if (auto* player = AudioPlayer())
+        player->ClearData();
     layout->Adjust();
 }
 

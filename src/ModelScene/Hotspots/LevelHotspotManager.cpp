@@ -100,8 +100,9 @@ void LevelHotspotManager::OpenUiHotspot(const Holder& holder, std::function<void
 
 void LevelHotspotManager::OpenPage(Shell::PageName page, const Holder& holder, std::function<void()> onClose)
 {
+    // A turn of the device swaps the page's variants without closing the page.
     const auto comeBack = [self = Engine::Ref<LevelHotspotManager>(this), onClose = std::move(onClose)] {
-        if (!self)
+        if (!self || self->_pageHandler->IsSwitchingVariant())
             return;
         if (onClose)
             onClose();

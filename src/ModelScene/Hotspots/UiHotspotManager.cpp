@@ -62,7 +62,7 @@ void UiHotspotManager::Release()
 void UiHotspotManager::OpenDescription(const Holder& holder)
 {
     const auto comeBack = [self = Engine::Ref<UiHotspotManager>(this)] {
-        if (!self)
+        if (!self || self->_pageHandler->IsSwitchingVariant())
             return;
         self->_isContentOpen = false;
         self->OpenCurrentLevel();

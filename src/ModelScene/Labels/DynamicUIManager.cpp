@@ -207,17 +207,10 @@ Engine::Task<> DynamicUIManager::UpdateLayoutAsync()
 
 Engine::Task<> DynamicUIManager::PerformFullRecalculationAsync(std::stop_token stop)
 {
-    // A request that comes while this layout settles, such as the map of a page that has just opened arriving, is met
-    // by this layout instead of by a second one after it: the settling counts again, from the frame before the one in
-    // which the request is seen.
-    const Engine::FrameLoop& loop = Engine::FrameLoop::Current();
-    for (std::uint64_t from = loop.Frame(); loop.Frame() < from + SettlingFrames;) {
+    // A request that comes meanwhile, such as the map of a page that has just opened arriving, makes the next update
+    // a full layout too.
+    for (int frame = 0; frame < SettlingFrames; ++frame)
         co_await Engine::NextFrame(stop);
-        if (layoutState.NeedsFullRecalculation()) {
-            layoutState.ClearRecalculationRequest();
-            from = loop.Frame() - 1;
-        }
-    }
     // The canvas may have changed while the layout settled, and the grid has to be the one of the canvas it fills.
     InitializeSolverIfNeeded();
     FindClusters();

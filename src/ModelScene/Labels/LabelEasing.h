@@ -8,12 +8,10 @@
 
 namespace ModelScene {
 
-/// One frame's step towards a target. The last sliver is taken at once, or the window would never stop repainting.
+/// One frame's step towards a target: a share of what is left, all of it in a frame as long as 1 / `lerpSpeed`.
 inline QPointF EaseTowards(QPointF current, QPointF target, qreal lerpSpeed)
 {
-    constexpr qreal SnapDistance = 0.1;
-    const QPointF next = current + (target - current) * std::clamp(Engine::FrameTime() * lerpSpeed, 0.0, 1.0);
-    return (target - next).manhattanLength() < SnapDistance ? target : next;
+    return current + (target - current) * std::clamp(Engine::FrameTime() * lerpSpeed, 0.0, 1.0);
 }
 
 } // namespace ModelScene

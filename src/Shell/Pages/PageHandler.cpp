@@ -136,6 +136,12 @@ void PageHandler::HandleOrientationChange(bool isOrientationCorrect)
     orientationController->SetActive(false);
     const bool isLandscape = orientationController->IsLandscape();
     if (!_currentPageController || _currentPageController != _pageControllers[{_currentPageName, isLandscape}]) {
+        // Only a turn that can open the other variant leaves the page open; one that cannot closes it.
+        const auto config = _pageConfigMap.find(_currentPageName);
+        _isSwitchingVariant = _currentPageController && config != _pageConfigMap.end() &&
+                              config->second->SupportsOrientation(isLandscape) &&
+                              GetPageController(*config->second, isLandscape);
+        const Engine::Finally switched([this] { _isSwitchingVariant = false; });
         CloseCurrentPage(false);
         LoadCurrentPage(isLandscape);
     } else if (!_currentPageController->IsOpen()) {

@@ -40,6 +40,10 @@ public:
     /// None during a transition and behind the rotate-device overlay.
     IPageController* CurrentPage() const { return _currentPageController; }
 
+    /// True while the device's turn closes one variant of the current page to open the other: the page itself stays
+    /// open, so what its closing would end must go on.
+    bool IsSwitchingVariant() const { return _isSwitchingVariant; }
+
 signals:
     void pageChanged(Shell::IPageController* page);
 
@@ -88,6 +92,7 @@ private:
     std::uint64_t _backs = 0;
     bool _isAwaitingPage = false;
     bool _isChangingPage = false;
+    bool _isSwitchingVariant = false;
 };
 
 } // namespace Shell
