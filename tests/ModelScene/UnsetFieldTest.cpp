@@ -1,4 +1,6 @@
+#include "Content/Model/ContentData.h"
 #include "ModelScene/Ar/ArPage.h"
+#include "ModelScene/Dashboard/ClusterDescription.h"
 #include "ModelScene/Dashboard/DashboardDisplayPage.h"
 #include "ModelScene/Hotspots/Hotspot3dView.h"
 #include "ModelScene/Labels/GridLayoutSolver.h"
@@ -33,6 +35,14 @@ const Testing::Unset<Fixture> Cases[] = {
      [](Fixture& test) { test.Find<SimulationPageUi>().Initialize(); }},
     {"SimulationPageUi.title", "UiObject { SimulationPageUi {} }",
      [](Fixture& test) { test.Find<SimulationPageUi>().SetNavbar("", true); }},
+    // A lamp's description whose scene left out one of its parts, or a lamp that names no description.
+    {"ClusterDescriptionUi.status",
+     "UiObject { TextWidget { id: a } TextWidget { id: b } TextWidget { id: c }"
+     " ClusterDescriptionUi { title: a; cause: b; description: c } }",
+     [](Fixture& test) {
+         test.Find<ClusterDescriptionUi>().SetData(std::make_shared<Content::ContentData>("n", "", "t", "d"));
+     }},
+    {"ClusterWarningButton.button", "UiObject { ClusterWarningButton { contentHolder: \"lamp\" } }"},
     {"ArPageUi.detectionWarningPanel", "UiObject { ArPageUi {} }",
      [](Fixture& test) { test.Find<ArPageUi>().SetDetectionWarningPanel(true); }},
 };

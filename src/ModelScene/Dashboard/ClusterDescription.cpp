@@ -19,18 +19,18 @@ void ClusterDescriptionUi::SetData(std::shared_ptr<Content::IContentData> data)
 {
     if (!data)
         return;
-    SetElementData(*title, data->ContentTitle());
-    SetElementData(*description, data->ContentDescription());
+    SetElementData(Engine::Required(*this, title, "title"), data->ContentTitle());
+    SetElementData(Engine::Required(*this, description, "description"), data->ContentDescription());
 
     // What is no lamp has neither status nor cause, and the voice of a lamp before it would tell about that lamp.
     const auto* lamp = dynamic_cast<const Content::IClusterData*>(data.get());
-    SetElementData(*cause, lamp ? lamp->Cause() : QString());
-    SetElementData(*status, lamp ? lamp->Status() : QString());
+    SetElementData(Engine::Required(*this, cause, "cause"), lamp ? lamp->Cause() : QString());
+    SetElementData(Engine::Required(*this, status, "status"), lamp ? lamp->Status() : QString());
     if (lamp)
         SetVoiceOver(*data);
     else if (auto* player = AudioPlayer())
         player->ClearData();
-    layout->Adjust();
+    Engine::Required(*this, layout, "layout").Adjust();
 }
 
 void ClusterDescriptionUi::OnDisabled()
@@ -58,14 +58,16 @@ void ClusterDescriptionUi::SetVoiceOver(const Content::IContentData& data) const
 void ClusterWarningButton::OnEnabled()
 {
     if (!contentHolder.isEmpty())
-        WhileEnabled(button, &Shell::BaseButtonUi::clickEvent, &ClusterWarningButton::Click);
+        WhileEnabled(&Engine::Required(*this, button, "button"), &Shell::BaseButtonUi::clickEvent,
+                     &ClusterWarningButton::Click);
 }
 
 void ClusterWarningButton::Click()
 {
     if (const auto holder = _assets->Find<Content::ContentHolderAsset>(contentHolder)) {
-        description->Owner().SetActive(true);
-        description->SetData(holder->GetFirstContent());
+        ClusterDescriptionUi& shown = Engine::Required(*this, description, "description");
+        shown.Owner().SetActive(true);
+        shown.SetData(holder->GetFirstContent());
     }
 }
 
