@@ -11,6 +11,9 @@ struct Unset {
     QString line;
     QString scene;
     void (*use)(Fixture&) = nullptr;
+
+    /// Names the case by its line, not by the bytes of the struct.
+    friend void PrintTo(const Unset& unset, std::ostream* stream) { *stream << unset.line.toStdString(); }
 };
 
 /// Builds the scene of each case, uses it for a few frames, and expects one line, and no crash.
