@@ -218,23 +218,26 @@ TEST_F(LabelLayer, AStickyLabelFollowsItsHotspotAndAConnectedOneOnlyItsConnector
     EXPECT_NEAR(flat.right(), 260, 0.01);
 }
 
-TEST_F(LabelLayer, ALabelThatFollowsItsHotspotToAnEdgeStaysWhole)
+TEST_F(LabelLayer, AStickyLabelFollowsItsHotspotPastAnEdgeAndItsConnectorStillMeetsIt)
 {
     Show({{"sticky", {180, 320}, "preferredLineLength: 0"}});
-    const QRectF canvas(0, 0, 360, 640);
-    for (const QPointF edge : {QPointF(3, 320), QPointF(357, 320), QPointF(180, 2), QPointF(180, 637)}) {
-        Move("sticky", edge);
-        for (int frame = 0; frame < 4; ++frame) {
-            Frames(1);
-            ASSERT_TRUE(Labels().contains("sticky"));
-            EXPECT_TRUE(canvas.contains(Bounds(Labels()["sticky"]))) << edge << Bounds(Labels()["sticky"]);
-        }
+    const auto sceneCentre = [](QPointF canvas) { return QPointF(canvas.x(), 640 - canvas.y()); };
+    const QPointF offset = Bounds(Labels()["sticky"]).center() - sceneCentre({180, 320});
+    for (const QPointF spot : {QPointF(357, 320), QPointF(3, 320), QPointF(180, 637), QPointF(180, 2)}) {
+        Move("sticky", spot);
+        Settle();
+        ASSERT_TRUE(Labels().contains("sticky")) << spot;
+        const QRectF label = Bounds(Labels()["sticky"]);
+        EXPECT_LT((label.center() - sceneCentre(spot) - offset).manhattanLength(), 0.01) << spot << label;
+        EXPECT_FALSE(label.contains(sceneCentre(spot))) << spot << label;
+
+        // It lies to the right of its hotspot, so its connector ends on its left edge.
+        const auto& connector = Named<UiObject>(Labels()["sticky"]->objectName().replace("Label", "Connector"));
+        const QRectF flat = Bounds(connector.findChild<QQuickItem*>("horizontal"));
+        EXPECT_NEAR(flat.left(), sceneCentre(spot).x(), 0.01) << spot;
+        EXPECT_NEAR(flat.right(), label.left(), 0.01) << spot << label;
+        EXPECT_NEAR(flat.center().y(), label.center().y(), 0.01) << spot << label;
     }
-    // A fresh layout lets it grow out of its hotspot, from inside the canvas too.
-    manager->ShowOverview();
-    Step(5);
-    ASSERT_TRUE(Labels().contains("sticky"));
-    EXPECT_TRUE(canvas.contains(Bounds(Labels()["sticky"]))) << Bounds(Labels()["sticky"]);
 }
 
 TEST_F(LabelLayer, IsRedrawnInEverySecondFrameWhileHotspotsMove)
