@@ -114,6 +114,16 @@ protected:
     }
     void Settle() { Frames(20); }
 
+    /// A margin counts from the next canvas size on, so the screen turns and back.
+    void SetTopInset(qreal inset)
+    {
+        Named<UiObject>("layer").setProperty("topInset", inset);
+        stage.Root().setSize({640, 360});
+        Settle();
+        stage.Root().setSize({360, 640});
+        Settle();
+    }
+
     void Move(const QString& name, QPointF position)
     {
         Named<Engine::WorldObject>(name).setPosition(QVector3D(position));
@@ -320,10 +330,9 @@ TEST_F(LabelLayer, AStillViewIsNotLaidOutAgainWhateverCollides)
     EXPECT_EQ(log.Take("[LayoutSolver]"), 0);
 }
 
-TEST_F(LabelLayer, AViewThatComesToRestPlacesWhatFoundNoPlaceWhileItMoved)
+TEST_F(LabelLayer, WhatFoundNoPlaceWhileTheViewMovedStaysABareMarkerWhenItComesToRest)
 {
-    // The second hotspot comes into view under the first one's label, which keeps its place while the view moves;
-    // laid out afresh, both have room.
+    // The second hotspot comes into view under the first one's label, which keeps its place.
     Show({{"one", {100, 300}}, {"two", {-500, 300}}});
     ASSERT_THAT(Labels().keys(), ElementsAre("one"));
     Move("two", Labels()["one"]->AnchoredPosition());
@@ -331,18 +340,23 @@ TEST_F(LabelLayer, AViewThatComesToRestPlacesWhatFoundNoPlaceWhileItMoved)
     EXPECT_THAT(Labels().keys(), ElementsAre("one"));
 
     Settle();
-    EXPECT_THAT(Labels().keys(), UnorderedElementsAre("one", "two"));
+    EXPECT_THAT(Labels().keys(), ElementsAre("one"));
+    EXPECT_EQ(Connectors().size(), 2);
 }
 
-TEST_F(LabelLayer, LabelsMoveOutOfNewMarginsAndIntoANewScreen)
+TEST_F(LabelLayer, NewMarginsCountFromTheNextCanvasSize)
 {
     Show({{"spot", {180, 300}, "preferredDirection: LabelDirection.Top"}});
+    const QRectF before = Bounds(Labels().value("spot"));
+    ASSERT_LT(before.top(), 310);
     Named<UiObject>("layer").setProperty("topInset", 310);
     Settle();
+    EXPECT_EQ(Bounds(Labels().value("spot")), before);
+
+    SetTopInset(310);
     EXPECT_GE(Bounds(Labels().value("spot")).top(), 310);
 
     Named<UiObject>("layer").setProperty("topInset", 0);
-    Settle();
     stage.Root().setSize({640, 360});
     Settle();
     EXPECT_TRUE(QRectF(0, 0, 640, 360).contains(Bounds(Labels().value("spot"))));
@@ -360,8 +374,7 @@ TEST_F(LabelLayer, ALabelOrABareMarkerOpensItsHotspotOncePerTap)
 
     const QSignalSpy selections(hotspots, &LevelHotspotManager::contentOpened);
     Move("first", {-100, 200});
-    Named<UiObject>("layer").setProperty("topInset", 640);
-    Settle();
+    SetTopInset(640);
     EXPECT_THAT(Labels().keys(), IsEmpty());
     Tap(Connectors().value(0));
     EXPECT_EQ(selections.size(), 1);
