@@ -42,13 +42,18 @@ protected:
         WaitForPage(PageName::ArMain);
     }
 
-    void Show(const std::map<QString, Tracking::Pose>& poses)
+    Device::ArFrame Frame(const std::map<QString, Tracking::Pose>& poses) const
     {
         Device::ArFrame frame{QImage(lens.size, QImage::Format_RGB32), lens, {}};
         frame.picture.fill(Qt::gray);
         for (const auto& [name, pose] : poses)
             frame.poses[engine->targets.key(name)] = pose;
-        engine->frame = frame;
+        return frame;
+    }
+
+    void Show(const std::map<QString, Tracking::Pose>& poses)
+    {
+        engine->frame = Frame(poses);
         WaitFor("the frame to be taken", [&] { return !engine->frame; });
     }
 
@@ -178,6 +183,18 @@ TEST_F(ArMode, TheWarningGoesWhenATargetLostBehindAContentPageReturnsAtOnce)
     WaitFor("the warning", [&] { return IsShown(Warning); });
     Show({EngineBay});
     Find(Battery);
+    EXPECT_FALSE(IsShown(Warning));
+
+    // Again, with the camera still on it, so that it is found in the first frame in which the page looks for it.
+    OpenHotspot(Battery, PageName::ArContent);
+    Show({});
+    Back();
+    WaitFor("the target", [&] {
+        if (!engine->frame)
+            engine->frame = Frame({EngineBay});
+        return IsShown(Battery);
+    });
+    WaitFrames(10);
     EXPECT_FALSE(IsShown(Warning));
 }
 

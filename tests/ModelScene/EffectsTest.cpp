@@ -55,6 +55,21 @@ TEST_F(Effects, ArrowSpreadsItsBonesOverTheArcOnlyWhenItChanges)
     expectArc(130, -10);
 }
 
+TEST_F(Effects, ALoneBoneOfAnArrowIsPutBackOnTheArcInEveryFrame)
+{
+    Create(R"(WorldObject {
+        id: arc; x: 10
+        ArrowControl { parent: arc; bones: [bone]; startAngle: 90 }
+        WorldObject { id: bone; objectName: "bone" }
+    })");
+    auto& bone = Named<WorldObject>("bone");
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        EXPECT_THAT(bone.scenePosition(), IsNear(QVector3D(10, -2, 0))) << frame;
+        bone.setPosition({});
+    }
+}
+
 TEST_F(Effects, BillboardFacesTheCameraAtAnyDistance)
 {
     Create(R"(WorldObject {

@@ -114,6 +114,16 @@ protected:
     }
     void Settle() { Frames(20); }
 
+    /// A margin counts from the next canvas size on, so the screen turns and back.
+    void SetTopInset(qreal inset)
+    {
+        Named<UiObject>("layer").setProperty("topInset", inset);
+        stage.Root().setSize({640, 360});
+        Settle();
+        stage.Root().setSize({360, 640});
+        Settle();
+    }
+
     void Move(const QString& name, QPointF position)
     {
         Named<Engine::WorldObject>(name).setPosition(QVector3D(position));
@@ -218,23 +228,26 @@ TEST_F(LabelLayer, AStickyLabelFollowsItsHotspotAndAConnectedOneOnlyItsConnector
     EXPECT_NEAR(flat.right(), 260, 0.01);
 }
 
-TEST_F(LabelLayer, ALabelThatFollowsItsHotspotToAnEdgeStaysWhole)
+TEST_F(LabelLayer, AStickyLabelFollowsItsHotspotPastAnEdgeAndItsConnectorStillMeetsIt)
 {
     Show({{"sticky", {180, 320}, "preferredLineLength: 0"}});
-    const QRectF canvas(0, 0, 360, 640);
-    for (const QPointF edge : {QPointF(3, 320), QPointF(357, 320), QPointF(180, 2), QPointF(180, 637)}) {
-        Move("sticky", edge);
-        for (int frame = 0; frame < 4; ++frame) {
-            Frames(1);
-            ASSERT_TRUE(Labels().contains("sticky"));
-            EXPECT_TRUE(canvas.contains(Bounds(Labels()["sticky"]))) << edge << Bounds(Labels()["sticky"]);
-        }
+    const auto sceneCentre = [](QPointF canvas) { return QPointF(canvas.x(), 640 - canvas.y()); };
+    const QPointF offset = Bounds(Labels()["sticky"]).center() - sceneCentre({180, 320});
+    for (const QPointF spot : {QPointF(357, 320), QPointF(3, 320), QPointF(180, 637), QPointF(180, 2)}) {
+        Move("sticky", spot);
+        Settle();
+        ASSERT_TRUE(Labels().contains("sticky")) << spot;
+        const QRectF label = Bounds(Labels()["sticky"]);
+        EXPECT_LT((label.center() - sceneCentre(spot) - offset).manhattanLength(), 0.01) << spot << label;
+        EXPECT_FALSE(label.contains(sceneCentre(spot))) << spot << label;
+
+        // It lies to the right of its hotspot, so its connector ends on its left edge.
+        const auto& connector = Named<UiObject>(Labels()["sticky"]->objectName().replace("Label", "Connector"));
+        const QRectF flat = Bounds(connector.findChild<QQuickItem*>("horizontal"));
+        EXPECT_NEAR(flat.left(), sceneCentre(spot).x(), 0.01) << spot;
+        EXPECT_NEAR(flat.right(), label.left(), 0.01) << spot << label;
+        EXPECT_NEAR(flat.center().y(), label.center().y(), 0.01) << spot << label;
     }
-    // A fresh layout lets it grow out of its hotspot, from inside the canvas too.
-    manager->ShowOverview();
-    Step(5);
-    ASSERT_TRUE(Labels().contains("sticky"));
-    EXPECT_TRUE(canvas.contains(Bounds(Labels()["sticky"]))) << Bounds(Labels()["sticky"]);
 }
 
 TEST_F(LabelLayer, IsRedrawnInEverySecondFrameWhileHotspotsMove)
@@ -317,10 +330,9 @@ TEST_F(LabelLayer, AStillViewIsNotLaidOutAgainWhateverCollides)
     EXPECT_EQ(log.Take("[LayoutSolver]"), 0);
 }
 
-TEST_F(LabelLayer, AViewThatComesToRestPlacesWhatFoundNoPlaceWhileItMoved)
+TEST_F(LabelLayer, WhatFoundNoPlaceWhileTheViewMovedStaysABareMarkerWhenItComesToRest)
 {
-    // The second hotspot comes into view under the first one's label, which keeps its place while the view moves;
-    // laid out afresh, both have room.
+    // The second hotspot comes into view under the first one's label, which keeps its place.
     Show({{"one", {100, 300}}, {"two", {-500, 300}}});
     ASSERT_THAT(Labels().keys(), ElementsAre("one"));
     Move("two", Labels()["one"]->AnchoredPosition());
@@ -328,18 +340,23 @@ TEST_F(LabelLayer, AViewThatComesToRestPlacesWhatFoundNoPlaceWhileItMoved)
     EXPECT_THAT(Labels().keys(), ElementsAre("one"));
 
     Settle();
-    EXPECT_THAT(Labels().keys(), UnorderedElementsAre("one", "two"));
+    EXPECT_THAT(Labels().keys(), ElementsAre("one"));
+    EXPECT_EQ(Connectors().size(), 2);
 }
 
-TEST_F(LabelLayer, LabelsMoveOutOfNewMarginsAndIntoANewScreen)
+TEST_F(LabelLayer, NewMarginsCountFromTheNextCanvasSize)
 {
     Show({{"spot", {180, 300}, "preferredDirection: LabelDirection.Top"}});
+    const QRectF before = Bounds(Labels().value("spot"));
+    ASSERT_LT(before.top(), 310);
     Named<UiObject>("layer").setProperty("topInset", 310);
     Settle();
+    EXPECT_EQ(Bounds(Labels().value("spot")), before);
+
+    SetTopInset(310);
     EXPECT_GE(Bounds(Labels().value("spot")).top(), 310);
 
     Named<UiObject>("layer").setProperty("topInset", 0);
-    Settle();
     stage.Root().setSize({640, 360});
     Settle();
     EXPECT_TRUE(QRectF(0, 0, 640, 360).contains(Bounds(Labels().value("spot"))));
@@ -357,8 +374,7 @@ TEST_F(LabelLayer, ALabelOrABareMarkerOpensItsHotspotOncePerTap)
 
     const QSignalSpy selections(hotspots, &LevelHotspotManager::contentOpened);
     Move("first", {-100, 200});
-    Named<UiObject>("layer").setProperty("topInset", 640);
-    Settle();
+    SetTopInset(640);
     EXPECT_THAT(Labels().keys(), IsEmpty());
     Tap(Connectors().value(0));
     EXPECT_EQ(selections.size(), 1);

@@ -210,6 +210,20 @@ TEST(LabelSolver, FallsBackToAnotherSideAndFromStickyToConnected)
     EXPECT_TRUE(Solve({Cluster({1200, 50}, 30), Cluster({-50, 50}, 0)}).empty());
 }
 
+TEST(LabelSolver, WithoutPaddingAStickyLabelThatFindsNoSideMayCoverItsOwnHotspot)
+{
+    // A speck on each side keeps every box beside the hotspot taken, but not the one around it.
+    auto settings = SolverSettings();
+    settings.labelPersonalSpaceInCanvas = 0;
+    std::vector<LabelPlacement> specks;
+    for (const QPointF speck : {QPointF(250, 210), QPointF(90, 210), QPointF(170, 270), QPointF(170, 150)})
+        specks.push_back({.position = speck, .size = {10, 10}});
+    const auto placements = GridBasedLayoutSolver(settings).Solve(Clusters{Cluster({170, 210}, 0)}, specks);
+    ASSERT_EQ(placements.size(), 1);
+    EXPECT_FALSE(placements[0].isSticky);
+    EXPECT_EQ(placements[0].position, QPointF(170, 190));
+}
+
 TEST(LabelSolver, PlacesStickyLabelsFirstThenFromTheMiddleOutwards)
 {
     auto settings = SolverSettings();

@@ -47,9 +47,6 @@ void ArPageController::OnTargetStateChanged(bool isTracked)
 {
     if (!isTracked)
         Engine::Required(*this, view, "view").SetDetectionWarningPanel(true);
-    // A layer that was closed during the loss still counts its hotspots as visible, and would never announce them.
-    else if (!Engine::Required(*this, dynamicUIManager, "dynamicUIManager").State().CurrentClusters().empty())
-        OnHotspotVisible(true);
 }
 
 void ArPageController::OnHotspotVisible(bool isVisible)

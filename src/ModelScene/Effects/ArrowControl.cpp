@@ -14,6 +14,9 @@ void ArrowControl::OnUpdate()
     first.setPosition({radius, 0, 0});
     first.SetWorldRotation(centre->sceneRotation());
     first.RotateAround(pivot, axis, startAngle);
+    // A lone bone is put back in every frame, since nothing is stored for it.
+    if (bones.size() == 1)
+        return;
 
     for (qsizetype i = 1; i < bones.size(); ++i) {
         bones[i]->SetWorldPosition(first.scenePosition());

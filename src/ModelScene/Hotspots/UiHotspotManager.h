@@ -53,6 +53,7 @@ private:
 };
 
 /// Ends the 2D maps together with the content scope that injected them, since they stand on a page of the main scene.
+/// Left there, each content scene would add its own copies of the maps, whose bindings fail once their scope has gone.
 class UiHotspotMapCleaner : public Engine::Injectable, public Engine::IEntryPoint {
 public:
     void Start() override {}

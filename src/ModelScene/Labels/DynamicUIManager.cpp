@@ -73,10 +73,6 @@ struct DynamicUIManager::Services {
     QSizeF lastCanvasSize;
     /// Where the clusters were when the placements were last made or checked.
     ClusterPositionMap checkedPositions;
-    /// Whether those positions need nothing more while they stay: they were laid out afresh, or had every cluster
-    /// placed when the view came to rest at them.
-    bool isSettled = false;
-    Engine::Subscriptions configChanges;
 };
 
 DynamicUIManager::DynamicUIManager() : layoutState([this](bool isVisible) { emit hotspotVisible(isVisible); }) {}
@@ -97,10 +93,6 @@ void DynamicUIManager::Initialize(LayoutConfiguration* layoutConfig)
     }
 
     services = std::make_unique<Services>(*this, *config, *_objectFactory->Resolve<Engine::Container>());
-    services->configChanges.Add(config, &LayoutConfiguration::canvasMarginChanged, this, [this] {
-        services->lastCanvasSize = {};
-        layoutState.RequestFullRecalculation();
-    });
     if (config->enableSolverLogging || config->enableCollisionLogging)
         LogInfo("Initialized with configuration:\n" + config->GetConfigSummary());
     ShowOverview();
@@ -224,7 +216,6 @@ Engine::Task<> DynamicUIManager::PerformFullRecalculationAsync(std::stop_token s
         layoutState.ClearPlacements();
         layoutState.AddPlacements(std::move(*solved));
         services->checkedPositions = layoutState.BuildClusterPositionMap();
-        services->isSettled = true;
     }
 }
 
@@ -237,18 +228,8 @@ Engine::Task<> DynamicUIManager::PerformIncrementalUpdateAsync(std::stop_token s
 
     // The same positions would give the same layout. Without this, a collision that the solver cannot avoid would have
     // a still view laid out for ever.
-    if (std::exchange(services->checkedPositions, positions) == positions) {
-        // A cluster that came into view while it moved may have found no room beside the labels that kept their
-        // places. A view that comes to rest with one is laid out afresh, once, so that what it shows does not depend
-        // on how its frames fell.
-        const auto isUnplaced = [this](const HotspotButtonCluster& cluster) {
-            return !layoutState.Placements().contains(cluster.GetStableKey());
-        };
-        if (!std::exchange(services->isSettled, true) && std::ranges::any_of(layoutState.CurrentClusters(), isUnplaced))
-            layoutState.RequestFullRecalculation();
+    if (std::exchange(services->checkedPositions, positions) == positions)
         co_return;
-    }
-    services->isSettled = false;
 
     SolveNewClusters();
     const auto count = [detector = services->collisionDetector, placements = layoutState.Placements(), positions] {

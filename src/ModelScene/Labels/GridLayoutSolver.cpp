@@ -168,8 +168,12 @@ std::vector<LabelPlacement> GridBasedLayoutSolver::Solve(std::span<const Hotspot
                              CellType::HotspotZone);
     }
     std::vector<const HotspotButtonCluster*> queue;
+    hotspotsOnLabels.clear();
     for (const HotspotButtonCluster& cluster : clustersToSolve) {
-        MarkHotspot(grid.CanvasToGrid(cluster.canvasPos));
+        const GridPos cell = grid.CanvasToGrid(cluster.canvasPos);
+        if (grid.IsWithinBounds(cell) && grid.At(cell) == CellType::Label)
+            hotspotsOnLabels.push_back(cell);
+        MarkHotspot(cell);
         queue.push_back(&cluster);
     }
     grid.UpdateSummedAreaTable();
@@ -220,8 +224,10 @@ void GridBasedLayoutSolver::MarkHotspot(GridPos cell)
 void GridBasedLayoutSolver::UnmarkHotspot(GridPos cell)
 {
     grid.MarkHotspotZone(cell, hotspotPersonalSpaceInCells, CellType::Empty);
-    // The cell may hide the corner of another label. Only padding may cover it, and without padding nothing needs to.
-    if (labelPersonalSpaceInCells > 0 && grid.IsWithinBounds(cell) && grid.At(cell) == CellType::Connector)
+    // Without padding, a box that took a cell of a kept label or of a margin would put the new label over it.
+    if (labelPersonalSpaceInCells == 0 && std::ranges::find(hotspotsOnLabels, cell) != hotspotsOnLabels.end())
+        return;
+    if (grid.IsWithinBounds(cell) && grid.At(cell) == CellType::Connector)
         grid.Mark(cell, CellType::Empty);
 }
 

@@ -66,6 +66,8 @@ private:
     LabelGrid grid;
     int labelPersonalSpaceInCells;
     int hotspotPersonalSpaceInCells;
+    /// Hotspot cells of this solve that lie on a kept label or a margin.
+    std::vector<GridPos> hotspotsOnLabels;
     // Of the label that is being placed.
     int labelWidthInCells = 0;
     int labelHeightInCells = 0;

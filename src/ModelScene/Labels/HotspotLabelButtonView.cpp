@@ -27,25 +27,12 @@ void HotspotUIButtonController::SetTargetPosition(QPointF newTarget, QPointF sta
 {
     targetPosition = newTarget;
     if (std::exchange(isFirstUpdate, false))
-        Ui().SetAnchoredPosition(InsideCanvas(startPosition));
+        Ui().SetAnchoredPosition(startPosition);
 }
 
 void HotspotUIButtonController::OnLateUpdate()
 {
-    Ui().SetAnchoredPosition(InsideCanvas(EaseTowards(Ui().AnchoredPosition(), targetPosition, lerpSpeed)));
-}
-
-QPointF HotspotUIButtonController::InsideCanvas(QPointF centre) const
-{
-    const QQuickItem* canvas = Ui().parentItem();
-    if (!canvas)
-        return centre;
-    // A label wider than the canvas keeps its middle in the canvas's middle.
-    const auto clamp = [](double value, double halfSize, double extent) {
-        return halfSize * 2 >= extent ? extent / 2 : std::clamp(value, halfSize, extent - halfSize);
-    };
-    return {clamp(centre.x(), Ui().width() / 2, canvas->width()),
-            clamp(centre.y(), Ui().height() / 2, canvas->height())};
+    Ui().SetAnchoredPosition(EaseTowards(Ui().AnchoredPosition(), targetPosition, lerpSpeed));
 }
 
 } // namespace ModelScene

@@ -61,8 +61,8 @@ private:
     Engine::UiObject* fullscreenIcon = nullptr;
 };
 
-/// Eases a label from its hotspot to its place, and on to every later one, keeping all of it inside the canvas: a label
-/// that follows its hotspot to an edge stops there.
+/// Eases a label from its hotspot to its place, and on to every later one. A label that follows its hotspot goes where
+/// it goes, past an edge of the canvas too, so that it stays where its connector and the collision count take it to be.
 class HotspotUIButtonController : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -77,8 +77,6 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    QPointF InsideCanvas(QPointF centre) const;
-
     qreal lerpSpeed = 10;
     QPointF targetPosition;
     bool isFirstUpdate = true;

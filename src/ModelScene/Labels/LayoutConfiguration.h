@@ -18,7 +18,7 @@ class LayoutConfiguration : public QObject {
     Q_PROPERTY(qreal labelHorizontalPadding MEMBER labelHorizontalPadding)
     Q_PROPERTY(qreal hotspotPersonalSpace MEMBER hotspotPersonalSpace)
     Q_PROPERTY(qreal labelToLabelPadding MEMBER labelToLabelPadding)
-    Q_PROPERTY(QVector4D canvasMargin MEMBER canvasMargin NOTIFY canvasMarginChanged)
+    Q_PROPERTY(QVector4D canvasMargin MEMBER canvasMargin)
     Q_PROPERTY(qreal preferredLineLength MEMBER preferredLineLength)
     Q_PROPERTY(int collisionThreshold MEMBER collisionThreshold)
     Q_PROPERTY(int gridCellSize MEMBER gridCellSize)
@@ -45,7 +45,8 @@ public:
     /// The radius around each hotspot that no label covers.
     qreal hotspotPersonalSpace = 10;
     qreal labelToLabelPadding = 2;
-    /// Kept clear of labels and connectors: left, bottom, right, top.
+    /// Kept clear of labels and connectors: left, bottom, right, top. A solver takes them when it is made for a canvas
+    /// size, so a change counts from the next canvas size on.
     QVector4D canvasMargin{10, 10, 10, 10};
 
     /// The solver looks for connectors longer than this; 0 makes labels stick to their hotspots.
@@ -62,9 +63,6 @@ public:
 
     bool enableSolverLogging = false;
     bool enableCollisionLogging = false;
-
-signals:
-    void canvasMarginChanged();
 };
 
 } // namespace ModelScene
