@@ -1,6 +1,7 @@
 #include "Support/Printing.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -64,9 +65,17 @@ TEST(CommandLine, ACameraThatIsNeitherAFileNorThereIsRefusedAtStart)
     };
     // A window system's app warns without a runtime folder.
     const QTemporaryDir runtime;
+    // A sanitizing build reports what Mesa's GL and the sound server's client leave at exit, which are not ours; whole
+    // stacks name them.
+    QFile suppressions(runtime.filePath("leaks.txt"));
+    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
+    suppressions.write("leak:libGLX_mesa\nleak:libpulse\n");
+    suppressions.close();
     for (const Mistake& mistake : cases) {
         ExpectRefused(ON_VIRTUAL_SCREEN, QStringList{App()} + mistake.arguments,
-                      {"LANG=C.UTF-8", "PATH=" + qEnvironmentVariable("PATH"), "XDG_RUNTIME_DIR=" + runtime.path()},
+                      {"LANG=C.UTF-8", "PATH=" + qEnvironmentVariable("PATH"), "XDG_RUNTIME_DIR=" + runtime.path(),
+                       "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.fileName(),
+                       "ASAN_OPTIONS=fast_unwind_on_malloc=0"},
                       mistake);
     }
 }
