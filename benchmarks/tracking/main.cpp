@@ -173,10 +173,25 @@ std::vector<NamedTarget> LoadTargets(const QFileInfoList& files)
     return targets;
 }
 
-Footage LoadFootage(const QString& footagePath, const QString& posesPath)
+/// The tracking figures are shares of the frames that show one of the targets, so poses that show none measure nothing.
+void RequireTargetInView(const std::vector<NamedTarget>& targets, const QJsonArray& truths, const QString& posesPath)
+{
+    QStringList names;
+    for (const NamedTarget& target : targets)
+        names.append(target.name);
+    for (const QJsonValue& truth : truths) {
+        if (names.contains(truth["target"].toString()))
+            return;
+    }
+    Fail(QString("No pose of %1 has one of the targets in view (%2)")
+             .arg(posesPath, names.isEmpty() ? "there is none" : names.join(", ")));
+}
+
+Footage LoadFootage(const QString& footagePath, const QString& posesPath, const std::vector<NamedTarget>& targets)
 {
     const QJsonValue poses = ReadJson(posesPath);
     Footage footage{ToLens(poses, ToSize(Field(poses, "size"))), {}, Field(poses, "frames").toArray()};
+    RequireTargetInView(targets, footage.truths, posesPath);
     footage.frames = Decode(footagePath, footage.lens.size);
     if (std::ssize(footage.frames) != footage.truths.size())
         Fail(QString("%1 has %2 readable frames, but there are %3 poses")
@@ -199,9 +214,11 @@ try {
         "a calibrated lens and far round a target of one view.");
     parser.addHelpOption();
     parser.addOptions({{"target", "A target file; may be repeated. Default: the pack's.", "FILE"},
-                       {"footage", "The footage.", "FILE", samples.filePath("sample.webm")},
-                       {"poses", "Its true poses.", "FILE", samples.filePath("sample.poses.json")}});
+                       {"footage", "The footage, with --poses.", "FILE", samples.filePath("sample.webm")},
+                       {"poses", "Its true poses, with --footage.", "FILE", samples.filePath("sample.poses.json")}});
     parser.process(application);
+    if (parser.isSet("footage") != parser.isSet("poses"))
+        Fail("--footage and --poses go together");
 
     QFileInfoList files = parser.isSet("target") ? QFileInfoList() : samples.entryInfoList({"*.target"});
     for (const QString& path : parser.values("target"))
@@ -211,7 +228,7 @@ try {
     std::cout << std::fixed;
     {
         // Each footage is let go once it is measured, since its frames are kept whole.
-        const Footage footage = LoadFootage(parser.value("footage"), parser.value("poses"));
+        const Footage footage = LoadFootage(parser.value("footage"), parser.value("poses"), targets);
         std::cout << "frame_size " << footage.lens.size.width() << 'x' << footage.lens.size.height() << '\n';
         MeasureTracking(targets, footage, "");
         MeasureDetection(targets, footage);
@@ -224,10 +241,12 @@ try {
             << "The material of the lens and of the wide path was not made for this pack's car, and is left out.\n";
         return 0;
     }
-    const Footage throughLens = LoadFootage(material.filePath("lens.webm"), material.filePath("lens.poses.json"));
+    const Footage throughLens =
+        LoadFootage(material.filePath("lens.webm"), material.filePath("lens.poses.json"), targets);
     MeasureTracking(targets, throughLens, "lens_");
-    MeasureTracking(LoadTargets({QFileInfo(material.filePath("single.target"))}),
-                    LoadFootage(material.filePath("wide.webm"), material.filePath("wide.poses.json")), "wide_");
+    const std::vector<NamedTarget> single = LoadTargets({QFileInfo(material.filePath("single.target"))});
+    MeasureTracking(single, LoadFootage(material.filePath("wide.webm"), material.filePath("wide.poses.json"), single),
+                    "wide_");
     MeasureUndistortion(throughLens);
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

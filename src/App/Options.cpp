@@ -35,7 +35,11 @@ Options Options::Parse(const QStringList& arguments)
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption pack("pack", "The manual to show (default: build/pack).", "DIR", options.pack);
     const QCommandLineOption data("data", "The writable folder (default: " + userData + ").", "DIR", userData);
-    const QCommandLineOption size("size", "The window's size (default: 412x915).", "WxH");
+    const QCommandLineOption size("size",
+                                  "The window's size (default: 412x915). Wider than high is the phone held sideways: "
+                                  "the menu still stands upright, and a page that can turn, such as the 3D view, "
+                                  "shows the size as given.",
+                                  "WxH");
     const QCommandLineOption camera("camera", "A camera, or a video to use as one.", "DEVICE_OR_FILE");
     const QCommandLineOption cameraLens("camera-lens",
                                         "The camera's calibration, as YAML or XML (default: 65° across).", "FILE");

@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "Device/Desktop/ConsoleLog.h"
+#include "Device/Desktop/DesktopCamera.h"
 
 #include <QGuiApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         Device::RequireDisplay();
         App::Application::Prepare();
         const QGuiApplication gui(argc, argv);
+        Device::RequireCamera(options.desktop.camera);
         App::Application application(options);
         application.Start();
         application.Loop().Run();

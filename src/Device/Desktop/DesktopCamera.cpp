@@ -12,10 +12,28 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <optional>
+
 namespace Device {
 namespace {
 
 constexpr int PatienceSeconds = 5;
+constexpr auto NoSuchCamera = "no such camera or file";
+
+/// The camera named by its identifier or description; an empty choice takes the first.
+std::optional<QCameraDevice> FindCamera(const QString& choice)
+{
+    for (const QCameraDevice& device : QMediaDevices::videoInputs()) {
+        if (choice.isEmpty() || choice == QString::fromUtf8(device.id()) || choice == device.description())
+            return device;
+    }
+    return std::nullopt;
+}
+
+QString Unusable(const QString& camera, const QString& reason)
+{
+    return QString("Camera '%1' cannot be used: %2").arg(camera, reason);
+}
 
 /// Prefers the smallest size that the tracker can use in full, at a fluent rate.
 auto Unsuitability(const QCameraFormat& format)
@@ -101,12 +119,10 @@ void DesktopCamera::Start()
 
     if (QFileInfo(_choice).isFile())
         return Play(_choice);
-    for (const QCameraDevice& device : QMediaDevices::videoInputs()) {
-        if (_choice.isEmpty() || _choice == QString::fromUtf8(device.id()) || _choice == device.description())
-            return Open(device);
-    }
+    if (const auto device = FindCamera(_choice))
+        return Open(*device);
     if (!_choice.isEmpty())
-        return Fail("no such camera or file");
+        return Fail(NoSuchCamera);
     // A pack need not bring footage.
     if (!QFileInfo(_sampleFootage).isFile()) {
         _watchdog.stop();
@@ -191,8 +207,14 @@ void DesktopCamera::Fail(const QString& reason)
 {
     if (_state == State::Off || std::exchange(_hasFailed, true))
         return;
-    Engine::Log::Error(QString("Camera '%1' cannot be used: %2").arg(_sourceName, reason));
+    Engine::Log::Error(Unusable(_sourceName, reason));
     _deliver({});
+}
+
+void RequireCamera(const QString& choice)
+{
+    if (!choice.isEmpty() && !QFileInfo(choice).isFile() && !FindCamera(choice))
+        throw Engine::Error(Unusable(choice, NoSuchCamera));
 }
 
 } // namespace Device

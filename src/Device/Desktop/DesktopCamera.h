@@ -54,4 +54,7 @@ private:
 /// A frame's pixels; null when they cannot be read.
 QImage PictureOf(QVideoFrame frame);
 
+/// Throws when a chosen camera is neither a file nor a camera that is there, so that a slip is told at start.
+void RequireCamera(const QString& choice);
+
 } // namespace Device
