@@ -121,10 +121,13 @@ TEST_F(Journey, Dashboard)
     Back();
     WaitForPage(PageName::Bookmark);
 
+    // A lamp found by search is described, and speaks, as soon as its page opens.
     LaunchToMenu();
     OpenFromSearch(*this, "چراغ فشار روغن", OilTitle);
-    Tap("lamp-oil");
-    Find(OilTitle);
+    Find("description");
+    EXPECT_TRUE(IsShown(OilTitle) && IsShown("lamp-fuel"));
+    WaitFor("the lamp's voice", [] { return Voice().Clip().fileName() == "lamp-oil.ogg"; });
+    Picture(*this, "lamp-from-search");
     Tap("closeDescription");
     EXPECT_FALSE(IsShown("description") || IsShown("audioMute"));
     Back();
