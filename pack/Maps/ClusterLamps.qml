@@ -80,7 +80,8 @@ DashboardMap {
             id: details
 
             // Each lamp's holder is named after its symbol.
-            symbol: map.chosen?.picture ?? (map.contentHolder ? Pack.Url("Images/Lamps/" + map.contentHolder.replace(/^lamp-/, "") + ".svg") : "")
+            symbol: map.chosen?.picture
+                    ?? (map.contentHolder ? Pack.Url("Images/Lamps/" + map.contentHolder.replace(/^lamp-/, "") + ".svg") : "")
             onCloseClicked: active = false
         }
     }
@@ -92,7 +93,14 @@ DashboardMap {
 
         ToggleButtonUi { id: askedUi }
         ToggleHotspot { content: map.contentHolder; view: asked }
-        HotspotToggleView { id: asked; button: askedUi; hasDescriptionUi: true; descriptionUi: details.ui; onSelect: map.chosen = null }
+        HotspotToggleView {
+            id: asked
+
+            button: askedUi
+            hasDescriptionUi: true
+            descriptionUi: details.ui
+            onSelect: map.chosen = null
+        }
         HotspotToggleHandler { defaultButton: askedUi; buttons: [asked] }
     }
 }
