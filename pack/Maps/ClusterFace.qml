@@ -15,9 +15,6 @@ ImageWidget {
     readonly property alias greenLamps: green
     // Where a tapped lamp is described; without it the lamps take no taps.
     property ClusterDescriptionUi description
-    // Lamps drawn smaller than a finger are chosen from the lamp window magnified over the whole face.
-    readonly property bool lampsAreSmall: 50 * unit < Theme.touchSize
-    property bool isMagnified: false
 
     // A figure of the display, which reads from left to right like the rest of the cluster; the text layer gives it
     // Persian digits.
@@ -55,11 +52,9 @@ ImageWidget {
         }
     }
     // Lamps of one colour, on a grid of two rows by ten; `places` count along the rows. A tap on a lit lamp describes it
-    // in `description`. Magnified, each row of ten takes two rows of five over the face.
+    // in `description`.
     component Lamps: Graphic {
         id: lamps
-
-        z: face.isMagnified ? 2 : 0
 
         // Each lamp's holder is named after its symbol.
         property list<string> contentHolders
@@ -78,12 +73,11 @@ ImageWidget {
                 readonly property int row: Math.floor(place / 10)
 
                 objectName: "drawn-" + holder
-                x: face.isMagnified ? face.width * (4 - column % 5) / 5 : (600 - 60 * column) * face.unit
-                y: face.isMagnified ? face.height * (2 * row + Math.floor(column / 5)) / 4 : (326 + 50 * row) * face.unit
-                width: face.isMagnified ? face.width / 5 : 60 * face.unit
-                height: face.isMagnified ? face.height / 4 : 50 * face.unit
-                enabled: face.description !== null && lamps.color.a > 0 && (face.isMagnified || !face.lampsAreSmall)
-                onClicked: face.isMagnified = false
+                x: (600 - 60 * column) * face.unit
+                y: (326 + 50 * row) * face.unit
+                width: 60 * face.unit
+                height: 50 * face.unit
+                enabled: face.description !== null && lamps.color.a > 0
 
                 ButtonUi { id: lampUi }
                 ClusterWarningButton { description: face.description; contentHolder: lamp.holder; button: lampUi }
@@ -100,7 +94,6 @@ ImageWidget {
     }
 
     source: Pack.Url("Images/cluster-face.svg")
-    onVisibleChanged: isMagnified = false
 
     FitImageToParent {}
     GraphicsAnimator {
@@ -109,29 +102,6 @@ ImageWidget {
             GraphicGroup { graphics: [amber]; fadeDuration: 0.2 },
             GraphicGroup { graphics: [green]; fadeDuration: 0.2 }
         ]
-    }
-
-    Button {
-        objectName: "lampWindow"
-        x: 34 * face.unit
-        y: 320 * face.unit
-        width: 652 * face.unit
-        height: 112 * face.unit
-        active: face.description !== null && face.lampsAreSmall && !face.isMagnified
-        onClicked: face.isMagnified = true
-
-        ButtonUi {}
-        PressShade {}
-    }
-    Button {
-        objectName: "magnifiedLamps"
-        anchors.fill: parent
-        z: 1
-        active: face.isMagnified
-        onClicked: face.isMagnified = false
-
-        ButtonUi {}
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: "#0A0C14"; border.color: Theme.outline }
     }
 
     Numerals { centre: 156; count: 9; step: 1 }

@@ -10,11 +10,14 @@ DashboardMap {
 
     readonly property real gap: 6
     property Item chosen
+    // The lamp that the map was opened for, if any, described whenever the map is shown.
+    property string contentHolder
 
     component Lamp: Card {
         id: lamp
 
-        readonly property bool isChosen: map.chosen === lamp && details.active
+        readonly property bool isChosen: (map.chosen ? map.chosen === lamp : contentHolder === map.contentHolder)
+                                         && details.active
         readonly property alias picture: image.source
         property alias contentHolder: warning.contentHolder
         property string symbol
@@ -73,6 +76,31 @@ DashboardMap {
             title: "کدام چراغ روشن است؟"
             text: "روی آن بزنید تا علت و راه چاره را ببینید."
         }
-        DescriptionPanel { id: details; symbol: map.chosen?.picture ?? ""; onCloseClicked: active = false }
+        DescriptionPanel {
+            id: details
+
+            // Each lamp's holder is named after its symbol.
+            symbol: map.chosen?.picture
+                    ?? (map.contentHolder ? Pack.Url("Images/Lamps/" + map.contentHolder.replace(/^lamp-/, "") + ".svg") : "")
+            onCloseClicked: active = false
+        }
+    }
+
+    // The lamp that the map was opened for stands in a group of its own, whose default toggle is that lamp's and is
+    // switched on whenever the map is shown. The toggle is never seen.
+    Toggle {
+        active: map.contentHolder !== ""
+
+        ToggleButtonUi { id: askedUi }
+        ToggleHotspot { content: map.contentHolder; view: asked }
+        HotspotToggleView {
+            id: asked
+
+            button: askedUi
+            hasDescriptionUi: true
+            descriptionUi: details.ui
+            onSelect: map.chosen = null
+        }
+        HotspotToggleHandler { defaultButton: askedUi; buttons: [asked] }
     }
 }

@@ -62,20 +62,32 @@ class Documents(unittest.TestCase):
         files = {f"Holders/{name}.json": holder for name, holder in holders.items()}
         self.assertEqual(self.found_in(files | {"Catalogue/secret.html": '<p id="0">Secret</p>'}), [])
 
-    def test_a_lamp_leads_to_the_map_that_shows_it(self):
+    def test_a_lamp_leads_to_the_map_that_shows_it_and_rather_to_one_made_for_it(self):
         lamps = slot(None, kind="hotspot", hotspot="Maps/Lamps.qml", hasContent=True, content=slot("Colours"))
         files = {
             "Holders/lamps.json": {"title": "Lamps", "contentType": "UiHotspot", "contents": [lamps]},
             "Holders/oil.json": {"title": "Oil", "contents": [slot("Oil", kind="cluster", status="Red", cause="Low")]},
-            "Maps/Lamps.qml": 'Lamp { content: "oil" }',
+            "Holders/fuel.json": {"title": "Fuel", "contents": [slot("Fuel", kind="cluster")]},
+            "Maps/Lamps.qml": 'Lamp { content: "oil" }\nLamp { content: "fuel" }',
         }
-        self.assertEqual(
-            self.found_in(files),
-            [
-                ("DashboardDisplay", "lamps", "0", "Lamps", "", "Lamps", "Colours"),
-                ("DashboardDisplay", "lamps", "0", "Oil", "Lamps", "Oil", "Red\nLow"),
-            ],
-        )
+        # Unindexed, and its map names one lamp.
+        for_oil = {
+            "Holders/lamps-oil.json": {
+                "title": "Oil",
+                "hasSearchIndex": False,
+                "contentType": "UiHotspot",
+                "contents": [slot("Lamps", kind="hotspot", hotspot="Maps/Oil.qml")],
+            },
+            "Maps/Oil.qml": 'import ".."\nLamps { contentHolder: "oil" }',
+        }
+        fuel = ("DashboardDisplay", "lamps", "0", "Fuel", "Lamps", "Fuel", "")
+        colours = ("DashboardDisplay", "lamps", "0", "Lamps", "", "Lamps", "Colours")
+        for extra, oil_map, oil_parent in ((), "lamps", "Lamps"), (for_oil, "lamps-oil", "Lamps"):
+            with self.subTest(oil_map):
+                found = self.found_in(files | dict(extra))
+                self.assertCountEqual(
+                    found, [colours, fuel, ("DashboardDisplay", oil_map, "0", "Oil", oil_parent, "Oil", "Red\nLow")]
+                )
 
 
 class Words(unittest.TestCase):

@@ -10,6 +10,7 @@ namespace {
 
 const QString ClusterTitle = "صفحه\u200cی کیلومتر";
 const QString OilTitle = "فشار روغن موتور";
+const QString BrakeTitle = "هشدار ترمز";
 
 Device::IPlayback& Voice()
 {
@@ -61,8 +62,7 @@ TEST_F(Journey, Dashboard)
     Back();
     WaitForPage(PageName::DashboardDisplay);
 
-    // A lamp of the drawing tells about itself where it is; on a phone it is chosen from the lamp window, magnified.
-    Tap("lampWindow");
+    // A lamp of the drawing tells about itself where it is.
     Tap("drawn-lamp-oil");
     Find(OilTitle);
     Picture(*this, "drawn-lamp");
@@ -121,10 +121,13 @@ TEST_F(Journey, Dashboard)
     Back();
     WaitForPage(PageName::Bookmark);
 
+    // A lamp found by search is described, and speaks, as soon as its page opens.
     LaunchToMenu();
     OpenFromSearch(*this, "چراغ فشار روغن", OilTitle);
-    Tap("lamp-oil");
-    Find(OilTitle);
+    Find("description");
+    EXPECT_TRUE(IsShown(OilTitle) && IsShown("lamp-fuel"));
+    WaitFor("the lamp's voice", [] { return Voice().Clip().fileName() == "lamp-oil.ogg"; });
+    Picture(*this, "lamp-from-search");
     Tap("closeDescription");
     EXPECT_FALSE(IsShown("description") || IsShown("audioMute"));
     Back();
@@ -141,13 +144,7 @@ TEST_F(Journey, DashboardAtEverySize)
             const QString name = QString("%1-%2-").arg(size.width()).arg(orientation);
             Find("allLamps");
             Picture(*this, name + "cluster");
-            // A lamp drawn smaller than a finger is chosen from the lamp window, magnified.
-            if (IsShown("lampWindow")) {
-                Tap("lampWindow");
-                Picture(*this, name + "magnified");
-            }
-            const QQuickItem& lamp = Find("drawn-lamp-oil");
-            EXPECT_GE(std::min(lamp.width(), lamp.height()), 44) << name.toStdString();
+            // However small the drawing, its lamps take taps.
             Tap("drawn-lamp-oil");
             Find(OilTitle);
             Picture(*this, name + "drawn-lamp");
@@ -166,8 +163,13 @@ TEST_F(Journey, DashboardAtEverySize)
             Picture(*this, name + "brake");
             const QQuickItem& panel = Find("description");
             WaitFor("the panel to fit its room", [&] { return panel.height() <= panel.parentItem()->height(); });
-            Back();
+            WaitFor("the lamp's voice", [] { return Voice().Clip().fileName() == "lamp-brake.ogg"; });
+            // The turn leaves the owner where they were: on the lamps, with the lamp described and still speaking.
             TurnDevice();
+            Picture(*this, name + "turned-brake");
+            EXPECT_TRUE(IsShown("lamp-oil") && IsShown(BrakeTitle)) << name.toStdString();
+            EXPECT_EQ(Voice().Clip().fileName(), "lamp-brake.ogg") << name.toStdString();
+            Back();
         }
     }
 }

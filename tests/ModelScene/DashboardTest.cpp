@@ -1,11 +1,20 @@
+#include "Content/Bookmark/BookmarkController.h"
+#include "Content/Collection/MultiContentCollectionView.h"
 #include "Content/Model/ContentHolder.h"
+#include "Content/Model/ContentModel.h"
 #include "Content/Player/TimeBasedPlayerUi.h"
+#include "Engine/Ui/Controls.h"
 #include "ModelScene/Dashboard/ClusterDescription.h"
+#include "ModelScene/Dashboard/DashboardDisplayPage.h"
+#include "ModelScene/Hotspots/UiHotspotManager.h"
+#include "PageScene.h"
+#include "Shell/Camera/CameraHub.h"
 #include "Support/SceneTest.h"
 #include "Support/ScriptedPlayback.h"
 
 using namespace ModelScene;
 using Engine::UiObject;
+using Shell::PageName;
 
 namespace {
 
@@ -28,7 +37,107 @@ struct Dashboard : Testing::SceneTest {
     }
 };
 
+/// The shipped dashboard page, one template for both orientations, over a cluster map whose hotspot opens a map of
+/// lamps.
+struct DashboardScreen : Dashboard {
+    void SetUp() override
+    {
+        using namespace Content;
+        using enum Engine::ServiceLifetime;
+        scope->Register<Device::IPlayback, Testing::ScriptedPlayback>(Transient);
+        scope->Register<IBookmarkController, BookmarkController>(Singleton);
+        scope->Register<NormalContentController>(Transient);
+        scope->Register<IContentFocusController, ContentFocusController>(Transient);
+        scope->Register<ContentScrollController>(Transient);
+        scope->Register<IContentProgressController, ContentProgressController>(Transient);
+        scope->Register<Shell::SceneHandler>(Singleton);
+        scope->Register<UiHotspotManager>(Scoped);
+        scope->RegisterInstance<Shell::ICameraHub>(
+            Create("WorldObject { CameraHub {} }").GetComponent<Shell::CameraHub>());
+
+        WritePackFile("oil.ogg", "");
+        Item("lamp-oil", R"("kind": "cluster", "title": "oil", "status": "red", "voiceOver": "oil.ogg")");
+        WriteMap("cluster", R"(Button { objectName: "toLamps"
+            ClickButtonUi { id: ui } HotspotButtonView { id: view; button: ui } PageHotspot { content: "lamps"; view: view } })");
+        WriteMap("lamps", R"(DescriptionPanel { id: details }
+            Button { objectName: "oil"; ButtonUi { id: ui }
+                     ClusterWarningButton { description: details.ui; contentHolder: "lamp-oil"; button: ui } })");
+
+        pages = &AwakenPageScene(*Template(PageScene("AppCanvas", "MainMenu", R"(
+            Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu },
+            Config { pageName: Shell.PageName.DashboardDisplay; portraitPageTemplate: dashboard;
+                     landscapePageTemplate: dashboard })",
+                                                     R"(
+            UiObject { id: menu; active: false; PageController {} }
+            Component { id: dashboard; DashboardPage {} })")),
+                                 stage.Root(), *scope);
+        Step(6);
+    }
+
+    void WriteMap(const QString& name, const QString& objects)
+    {
+        WritePackFile("Holders/" + name + ".json", QString(R"({"title": "%1", "contentType": "UiHotspot",
+            "contents": [{"content": {"kind": "hotspot", "title": "%1", "hotspot": "Maps/%1.qml"}}]})")
+                                                       .arg(name)
+                                                       .toUtf8());
+        WritePackFile("Maps/" + name + ".qml",
+                      QString("import QtQuick; import Engine; import Shell; import ModelScene; import Scenes\n"
+                              "DashboardMap { objectName: \"%1\"; %2 }")
+                          .arg(name, objects)
+                          .toUtf8());
+    }
+
+    void Press(const QString& button)
+    {
+        emit Named<Engine::Button>(button).clicked();
+        Step(6);
+    }
+
+    /// The names of the maps shown on the page.
+    QString Shown() const
+    {
+        QString names;
+        for (const auto* map : window.contentItem()->findChildren<UiObject*>(QRegularExpression("^(cluster|lamps)$"))) {
+            if (map->IsActiveInHierarchy())
+                names += map->objectName();
+        }
+        return names;
+    }
+
+    const Testing::ScriptedPlayback& Voice() const
+    {
+        return dynamic_cast<const Testing::ScriptedPlayback&>(Named<Device::AudioSource>().Playback());
+    }
+
+    Shell::PageHandler* pages = nullptr;
+};
+
 } // namespace
+
+TEST_F(DashboardScreen, TurningTheDeviceKeepsTheMapItsHistoryAndTheLampThatIsDescribed)
+{
+    pages->Open(PageName::DashboardDisplay,
+                std::make_shared<Content::ContentModel>(assets.Get<Content::ContentHolderAsset>("cluster"), 0));
+    Step(6);
+    Press("toLamps");
+    Press("oil");
+    ASSERT_EQ(Shown(), "lamps");
+    ASSERT_EQ(Voice().clip.fileName(), "oil.ogg");
+
+    // The first turn closes and reopens the page that serves both orientations; a later one leaves it open.
+    for (const auto orientation : {Device::ScreenOrientation::LandscapeLeft, Device::ScreenOrientation::Portrait}) {
+        screen->orientation = orientation;
+        Step(6);
+        EXPECT_EQ(Shown(), "lamps");
+        EXPECT_TRUE(Named<UiObject>("description").IsActiveInHierarchy());
+        EXPECT_EQ(Voice().clip.fileName(), "oil.ogg");
+        EXPECT_EQ(Named<DashboardDisplayPageUi>().property("title").value<Engine::TextWidget*>()->Text(), "lamps");
+    }
+
+    Press("back");
+    EXPECT_EQ(Shown(), "cluster");
+    EXPECT_EQ(pages->CurrentPageName(), PageName::DashboardDisplay);
+}
 
 TEST_F(Dashboard, ADescriptionShowsOnlyThePartsThatALampHasAndOnlyALampSpeaks)
 {

@@ -62,5 +62,5 @@ TEST_F(ManualIndex, FindsALampByTheCodePrintedOnIt)
     const auto found = searcher.Search("ABS").value().Elements;
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found.front().Title, "ترمز ضدقفل (ABS)");
-    EXPECT_EQ(found.front().Name, "warning-lamps");
+    EXPECT_EQ(found.front().Name, "warning-lamps-abs");
 }

@@ -49,10 +49,9 @@ class Holder:
         self.title = value(record, "title")
         self.description = value(record, "description")
         self.type = value(record, "contentType", "Description")
+        self.is_published = value(record, "hasPublished", True)
         # A hit cannot open a map of the 3D scene, so those are never indexed.
-        self.should_index = (
-            value(record, "hasPublished", True) and value(record, "hasSearchIndex", True) and self.type != "NormalHotspot"
-        )
+        self.should_index = self.is_published and value(record, "hasSearchIndex", True) and self.type != "NormalHotspot"
         slots = [(self.item_of(slot), value(slot, "hasSearchIndex", False)) for slot in value(record, "contents", [])]
         self.shown = [(item, should_index) for item, should_index in slots if item is not None]
 
@@ -73,9 +72,15 @@ class Holder:
         texts = (item.get(key) for key in ("status", "cause", "description"))
         return joined(*texts, own_page and joined(own_page.get("title"), self.text_of(own_page)))
 
+    def maps(self):
+        return [item for item, _ in self.shown if item.get("kind") == "hotspot"]
+
     def names_on_maps(self):
-        maps = (item["hotspot"] for item, _ in self.shown if item.get("kind") == "hotspot")
-        return {text for path in maps for _, _, text in qml_strings(self.sources.text(path))}
+        return {text for item in self.maps() for _, _, text in qml_strings(self.sources.text(item["hotspot"]))}
+
+    def map_title(self):
+        """What the page says while it shows the holder's map."""
+        return next((item["title"] for item in self.maps() if item.get("title")), self.title)
 
 
 def chapter_documents(holder, item):
@@ -108,13 +113,26 @@ def holder_documents(holder):
     yield from documents
 
 
+def lamp_maps(holders):
+    """For each holder named on a dashboard map, the map that names the fewest others: one made to explain that holder
+    wins over one that shows many. Such a map need not be found by a search of its own."""
+    known = {holder.name for holder in holders}
+    maps = sorted((holder for holder in holders if holder.is_published and holder.type == "UiHotspot"), key=lambda h: h.name)
+    found = {}
+    for holder in maps:
+        names = holder.names_on_maps() & known
+        for name in names:
+            if name not in found or len(names) < found[name][0]:
+                found[name] = (len(names), holder)
+    return {name: holder for name, (_, holder) in found.items()}
+
+
 def documents_of(sources):
     holders = [Holder(sources, path) for path in sources.names if path.startswith("Holders/") and path.endswith(".json")]
-    holders = [holder for holder in holders if holder.should_index]
-    map_by_name = {name: holder for holder in holders if holder.type == "UiHotspot" for name in holder.names_on_maps()}
+    map_by_name = lamp_maps(holders)
 
     seen = set()
-    for holder in holders:
+    for holder in (holder for holder in holders if holder.should_index):
         # A warning lamp has no page of its own: it is explained on the map that shows it.
         lamp_map = map_by_name.get(holder.name) if holder.has("cluster") else None
         for document in holder_documents(holder):
@@ -122,7 +140,8 @@ def documents_of(sources):
                 continue
             seen.add(place)
             if lamp_map:
-                document.kind, document.name, document.parent_title = "DashboardDisplay", lamp_map.name, lamp_map.title
+                document.kind, document.name = "DashboardDisplay", lamp_map.name
+                document.parent_title = lamp_map.map_title()
             yield document
 
 

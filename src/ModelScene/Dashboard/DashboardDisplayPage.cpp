@@ -15,6 +15,8 @@ void DashboardDisplayPageUi::OnEnabled()
 
 void DashboardDisplayPageController::Open(const std::shared_ptr<Shell::PageData>& data)
 {
+    if (IsTurning())
+        return;
     const auto* model = dynamic_cast<const Content::IContentModel*>(data.get());
     auto holder = model ? std::dynamic_pointer_cast<Content::IContentHolder>(model->Content()) : nullptr;
     if (!holder)
@@ -27,6 +29,8 @@ void DashboardDisplayPageController::Open(const std::shared_ptr<Shell::PageData>
 
 void DashboardDisplayPageController::Open()
 {
+    if (IsTurning())
+        return;
     if (!_contentHolder) {
         Engine::Log::Warning("Has no data to display");
         return;
@@ -47,6 +51,8 @@ void DashboardDisplayPageController::Open()
 
 void DashboardDisplayPageController::Close()
 {
+    if (IsTurning())
+        return;
     _whileOpen.Clear();
     // An open that found a part missing has said so.
     if (contentController)
@@ -56,6 +62,11 @@ void DashboardDisplayPageController::Close()
     PageController::Close();
     if (_onClose)
         _onClose();
+}
+
+bool DashboardDisplayPageController::IsTurning() const
+{
+    return IsOpen() && _pageHandler->IsSwitchingVariant();
 }
 
 void DashboardDisplayPageController::Back()

@@ -54,6 +54,9 @@ public:
     void Close() override;
 
 private:
+    /// The one page serves both orientations, so a turn that closes and reopens it must leave the owner where they
+    /// were: the map, its history and a lamp that is being described.
+    bool IsTurning() const;
     void Back();
     void OnHotspotChanged(const HotspotItem& item);
 

@@ -1,0 +1,4 @@
+import ".."
+
+// The warning lamps, opened for one of them.
+ClusterLamps { contentHolder: "lamp-low-beam" }
