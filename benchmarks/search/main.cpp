@@ -1,7 +1,10 @@
 #include "../Timing.h"
 #include "Collection.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Injection/Container.h"
 #include "Engine/Log.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Ui/UiObject.h"
 #include "FullText/IndexBuilder.h"
 #include "Search/Searcher/FullTextSearcher.h"
 #include "index/JsonLines.h"
@@ -72,11 +75,15 @@ void Measure(const Collection& collection)
 
     Engine::FrameLoop loop;
     QQmlEngine qml;
-    const Engine::Assets assets(pack.path(), qml);
+    Engine::Assets assets(pack.path(), qml);
     Search::FullTextSearcher searcher(assets, data.path());
+    // The set-up runs while the object of its host is active, as a search page's is.
+    Engine::Container scope;
+    Engine::UiObject page;
+    page.Awaken(scope);
     const double loadTime = Milliseconds([&] {
-        for (const auto setUp = searcher.Initialize(); !setUp.IsDone(); loop.Step(0))
-            loop.WaitForWorkers();
+        for (const auto setUp = searcher.Initialize(*page.AddComponent<Engine::Component>()); !setUp.IsDone();)
+            loop.Step(0);
     });
     if (!searcher.Search(""))
         throw std::runtime_error("the index did not load");

@@ -38,7 +38,7 @@ Index::Index(std::string file, const PersianEdgeNGramAnalyzer& analyzer)
     : _analyzer(analyzer), _database(analyzer, std::move(file))
 {
     Statement version = _database.Prepare("PRAGMA user_version");
-    if (!version.Step() || version.Integer(0) != IndexVersion)
+    if (!version.Step() || version.Integer(0) != analyzer.MatchVersion())
         throw std::runtime_error("The index file is of another version");
 }
 

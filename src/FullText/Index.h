@@ -14,7 +14,7 @@ struct Matches {
 /// Answers queries from an index file held in memory. Safe to share between threads.
 class Index {
 public:
-    /// Throws when the file is damaged or of another version.
+    /// Throws when the file is damaged or of another version than the analyzer's.
     Index(std::string file, const PersianEdgeNGramAnalyzer& analyzer);
 
     /// Ranks by BM25; of equal documents the earlier comes first. Throws QueryError for a query that it rejects.

@@ -25,7 +25,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 
 IndexBuilder::IndexBuilder(const PersianEdgeNGramAnalyzer& analyzer) : _database(analyzer)
 {
-    _database.Execute("PRAGMA user_version = " + std::to_string(IndexVersion));
+    _database.Execute("PRAGMA user_version = " + std::to_string(analyzer.MatchVersion()));
     _database.Execute(R"(
         CREATE VIRTUAL TABLE searched USING fts5(field0, field1, content = '', tokenize = persian);
         CREATE VIRTUAL TABLE grams USING fts5vocab(searched, row);

@@ -10,7 +10,7 @@ namespace FullText {
 /// Collects documents and makes the index file of them. Failures throw.
 class IndexBuilder {
 public:
-    explicit IndexBuilder(const PersianEdgeNGramAnalyzer& analyzer = {MinGram, MaxGram});
+    explicit IndexBuilder(const PersianEdgeNGramAnalyzer& analyzer = {IndexVersion, MinGram, MaxGram});
 
     /// Documents are numbered from 0 in the order in which they are added.
     void Add(const Fields& document);

@@ -14,7 +14,12 @@ using Grams = std::vector<std::string>;
 /// Turns a text into what the index holds, the same way for documents and queries. Safe to share between threads.
 class PersianEdgeNGramAnalyzer {
 public:
-    PersianEdgeNGramAnalyzer(size_t minGram, size_t maxGram) : _minGram(minGram), _maxGram(maxGram) {}
+    /// `matchVersion` is the version of the index that it makes or reads (`IndexVersion`).
+    PersianEdgeNGramAnalyzer(int matchVersion, size_t minGram, size_t maxGram)
+        : _matchVersion(matchVersion), _minGram(minGram), _maxGram(maxGram)
+    {}
+
+    int MatchVersion() const { return _matchVersion; }
 
     /// The text's words in order, without stop words and without words whose stem is too short for an n-gram.
     std::vector<Grams> Analyze(std::string_view text) const;
@@ -29,6 +34,7 @@ public:
     static std::u32string_view Stem(std::u32string_view word);
 
 private:
+    int _matchVersion;
     size_t _minGram;
     size_t _maxGram;
 };

@@ -9,7 +9,7 @@ using testing::IsEmpty;
 
 namespace {
 
-const PersianEdgeNGramAnalyzer analyzer(MinGram, MaxGram);
+const PersianEdgeNGramAnalyzer analyzer(IndexVersion, MinGram, MaxGram);
 
 std::string Stems(std::string_view text)
 {

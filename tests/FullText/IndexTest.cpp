@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 namespace {
 
-const PersianEdgeNGramAnalyzer analyzer(MinGram, MaxGram);
+const PersianEdgeNGramAnalyzer analyzer(IndexVersion, MinGram, MaxGram);
 constexpr FieldBoosts Boosts{10, 1};
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
@@ -182,6 +182,13 @@ TEST(Index, RefusesAnotherVersion)
     Database database(analyzer);
     database.Execute("PRAGMA user_version = " + std::to_string(IndexVersion + 1));
     EXPECT_THROW(Index(database.Save(), analyzer), std::runtime_error);
+
+    const PersianEdgeNGramAnalyzer older(IndexVersion - 1, MinGram, MaxGram);
+    IndexBuilder builder(older);
+    builder.Add({{Field::Content, "oil"}});
+    const std::string file = builder.Build();
+    EXPECT_EQ(Index(file, older).Find("oil", Boosts, 15).total, 1);
+    EXPECT_THROW(Index(file, analyzer), std::runtime_error);
 }
 
 TEST(Index, AnswersSeveralThreadsAtOnce)

@@ -9,7 +9,7 @@ using namespace FullText;
 
 namespace {
 
-const PersianEdgeNGramAnalyzer analyzer(MinGram, MaxGram);
+const PersianEdgeNGramAnalyzer analyzer(IndexVersion, MinGram, MaxGram);
 
 std::string SampleIndex()
 {

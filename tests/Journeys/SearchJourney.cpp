@@ -286,3 +286,14 @@ TEST_F(Journey, Chatbot)
     for (const auto& [question, answer] : questions)
         EXPECT_EQ(AskPage(*this, "Matcher.find('" + question + "').answer?.question ?? ''"), answer) << question;
 }
+
+TEST_F(Journey, OnTheSmallestScreenTheLastRowShowsAboveTheButtonToTheAssistant)
+{
+    options.desktop.size = {360, 640};
+    LaunchToMenu();
+    OpenSearch(*this);
+    Type("وصل کردن کابل باتری");
+    Find("searchResults");
+    Screenshot("search-results-small");
+    EXPECT_EQ(RowsUnderTheAssistantButton(*this), 0);
+}

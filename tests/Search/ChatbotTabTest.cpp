@@ -22,20 +22,21 @@ protected:
 
 } // namespace
 
-TEST_F(ChatbotTab, AQueryWaitsForThePageThatIsLoadingAndOnlyOneLoadRunsAtATime)
+TEST_F(ChatbotTab, ReloadsWhenChosenWhileShownAndAQueryWaitsForTheLoad)
 {
     tab.Open();
     Step(2);
     browser->finish(200, "");
     ASSERT_EQ(Loads(), 1);
 
-    // Chosen again while it shows, the tab starts over; hidden meanwhile, it lets that load go on rather than start
-    // another, whose page the first one's end would be taken for.
+    // Chosen while it shows, the tab starts over. Shown again after it was hidden, it keeps its page, and chosen once
+    // more, starts over again.
     tab.Open();
     tab.Close();
     tab.Open();
-    tab.Open();
     EXPECT_EQ(Loads(), 2);
+    tab.Open();
+    EXPECT_EQ(Loads(), 3);
     tab.SendQueryToWebView("it's");
     Step(2);
     EXPECT_FALSE(browser->requests.last().startsWith("SendMessageToChatbot"));
@@ -43,7 +44,20 @@ TEST_F(ChatbotTab, AQueryWaitsForThePageThatIsLoadingAndOnlyOneLoadRunsAtATime)
     browser->finish(200, "");
     Step(2);
     EXPECT_EQ(browser->requests.last(), R"(SendMessageToChatbot('it\'s');)");
+    EXPECT_EQ(Loads(), 3);
+}
+
+TEST_F(ChatbotTab, ALoadThatIsHiddenBeforeItEndsIsStartedAgainAtTheNextOpening)
+{
+    tab.Open();
+    Step(2);
+    tab.Close();
+    tab.Open();
     EXPECT_EQ(Loads(), 2);
+    tab.SendQueryToWebView("jack");
+    browser->finish(200, "");
+    Step(2);
+    EXPECT_EQ(browser->requests.last(), "SendMessageToChatbot('jack');");
 }
 
 TEST_F(ChatbotTab, ShowsItsLoadingPanelOnlyWhenItHasOne)

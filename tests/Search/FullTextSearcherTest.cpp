@@ -1,6 +1,7 @@
 #include "Search/Searcher/FullTextSearcher.h"
 
 #include "IndexedPack.h"
+#include "Shell/Pages/Page.h"
 
 #include <sys/resource.h>
 
@@ -22,11 +23,14 @@ protected:
         return task.Result();
     }
 
+    /// A component whose object can host a set-up.
+    Shell::Panel& Host() { return *Create("UiObject { Panel {} }").GetComponent<Shell::Panel>(); }
+
     /// Whether a new run on the same data folder can search.
     bool ComesUp()
     {
         searcher.Dispose();
-        Await(searcher.Initialize());
+        EXPECT_TRUE(Await(searcher.Initialize(Host())));
         return searcher.Search("oil").has_value();
     }
 
@@ -39,10 +43,10 @@ protected:
 
 TEST_F(Searcher, GivesTheBestHitsWithTheirStoredFields)
 {
-    const auto setUp = searcher.Initialize();
+    const auto setUp = searcher.Initialize(Host());
     EXPECT_FALSE(Await(searcher.SearchAsync("oil", {})));
     EXPECT_EQ(log.Take("Searcher is not initialized."), 1);
-    Await(setUp);
+    EXPECT_TRUE(Await(setUp));
 
     const auto hits = Await(searcher.SearchAsync("oil", {})).value().Elements;
     ASSERT_EQ(hits.size(), 2);
@@ -58,7 +62,7 @@ TEST_F(Searcher, GivesTheBestHitsWithTheirStoredFields)
 
 TEST_F(Searcher, GivesNothingForAFailedOrCancelledSearch)
 {
-    Await(searcher.Initialize());
+    Await(searcher.Initialize(Host()));
     for (const char* query : {"oil~2", "oil misfiled", "untyped"}) {
         EXPECT_FALSE(Await(searcher.SearchAsync(query, {}))) << query;
         EXPECT_FALSE(searcher.Search(query)) << query;
@@ -71,6 +75,23 @@ TEST_F(Searcher, GivesNothingForAFailedOrCancelledSearch)
     source.request_stop();
     EXPECT_FALSE(Await(search));
     EXPECT_THAT(log.Warnings(), ElementsAre("Search operation was cancelled."));
+}
+
+TEST_F(Searcher, ASetUpEndsWithTheObjectOfItsHostAndCanBeStartedAgain)
+{
+    for (const bool isDestroyed : {false, true}) {
+        Engine::SceneObject& object = Create("UiObject { Panel {} }");
+        const auto setUp = searcher.Initialize(*object.GetComponent<Shell::Panel>());
+        isDestroyed ? object.Destroy() : object.SetActive(false);
+        EXPECT_FALSE(Await(setUp)) << isDestroyed;
+        EXPECT_FALSE(searcher.Search("oil")) << isDestroyed;
+        EXPECT_THAT(Copied(), IsEmpty()) << isDestroyed;
+    }
+    EXPECT_EQ(log.Take("Searcher is not initialized."), 2);
+
+    EXPECT_TRUE(Await(searcher.Initialize(Host())));
+    EXPECT_TRUE(searcher.Search("oil"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(Searcher, CopiesOnlyPlainFileNames)

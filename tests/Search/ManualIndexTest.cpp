@@ -1,4 +1,5 @@
 #include "Search/Searcher/FullTextSearcher.h"
+#include "Shell/Pages/Page.h"
 #include "Support/SceneTest.h"
 
 #include <ranges>
@@ -12,7 +13,7 @@ class ManualIndex : public Testing::SceneTest {
 protected:
     ManualIndex()
     {
-        const auto setUp = searcher.Initialize();
+        const auto setUp = searcher.Initialize(*Create("UiObject { Panel {} }").GetComponent<Shell::Panel>());
         StepUntil([&] { return setUp.IsDone(); });
     }
 

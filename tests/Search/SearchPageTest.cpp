@@ -123,7 +123,7 @@ TEST_F(SearchPage, AQueryThatIsRefusedLeavesTheBodyAsItWasAndCanBeTriedAgain)
     EXPECT_FALSE(page.Shows("noResult"));
 }
 
-TEST_F(SearchPage, ClosingCancelsTheSearchButNotTheSetUp)
+TEST_F(SearchPage, ClosingCancelsTheSearchAndTheNextOpeningCanSearch)
 {
     const Page page = Open();
     page.Bar().SetText("lamp");

@@ -33,9 +33,9 @@ void ChatbotTabController::OnEnabled()
 void ChatbotTabController::OnDisabled()
 {
     _webview->Hide();
-    // A load goes on in a hidden view and reports its end. Starting another meanwhile would let that report mark the
-    // newer page as ready, and a query would reach it before its scripts.
-    _isLoading = _isLoading && _webview->WebView();
+    // A load that never reports must not block every later opening. One that a newer load supersedes reports nothing,
+    // so a query still waits for the page that is shown.
+    _isLoading = false;
     _shouldLoad = false;
 }
 

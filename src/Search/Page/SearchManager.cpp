@@ -16,7 +16,7 @@ constexpr int MinSearchCharCount = 3;
 void SearchManager::OnCreated()
 {
     _searcher = std::make_unique<FullTextSearcher>(*_assets, _process->DataFolder());
-    _searcher->Initialize();
+    _setUp = _searcher->Initialize(*this);
     _history->Initialize(_itemController, historyItemParent);
 }
 
@@ -47,6 +47,9 @@ void SearchManager::Open()
     Engine::Required(*this, noResultPanel, "noResultPanel");
     SearchBarUi& bar = Bar();
     PageController::Open();
+    // The searcher sets itself up while this page shows; a set-up that a close cut short starts over.
+    if (_setUp && _setUp->IsDone() && !_setUp->Result())
+        _setUp = _searcher->Initialize(*this);
     // Both services are shared, and another search page may have used them since.
     _itemController->Initialize(resultItemTemplate, _documentPresenter);
     _history->SetItemParent(historyItemParent);

@@ -76,6 +76,8 @@ private:
     Engine::Injected<Device::IProcess> _process{this};
 
     std::unique_ptr<ISearcher> _searcher;
+    /// Whether the searcher's set-up ran to its end.
+    std::optional<Engine::Task<bool>> _setUp;
     Engine::Cancellation _tokenSource;
     /// To the bar or to the speech panel, never to both.
     Engine::Subscriptions _input;

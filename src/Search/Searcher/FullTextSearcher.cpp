@@ -1,6 +1,7 @@
 #include "Search/Searcher/FullTextSearcher.h"
 
 #include "Engine/Log.h"
+#include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Waits.h"
 #include "FullText/Index.h"
 #include "Search/Searcher/IndexFiles.h"
@@ -13,6 +14,9 @@ using Engine::Log;
 
 constexpr FieldBoosts Boosts{10, 1};
 constexpr size_t MaxHits = 15;
+
+/// Ends the set-up when its host goes. No std::exception, so that no handler of a failed step takes it for one.
+struct HostGone {};
 
 Matches Find(const Index& index, const QString& query)
 {
@@ -47,16 +51,70 @@ SearchResult MapHits(const Index& index, const Matches& matches, const std::stop
 
 } // namespace
 
-Engine::Task<> FullTextSearcher::Initialize()
+Engine::Task<bool> FullTextSearcher::Initialize(const Engine::Component& context)
 {
+    _context = &context;
     try {
-        _searcher = co_await Engine::RunOnWorker([&pack = _pack, dataFolder = _dataFolder] {
-            return std::make_shared<Index>(CopyAndLoadIndex(pack, dataFolder),
-                                           PersianEdgeNGramAnalyzer(MinGram, MaxGram));
-        });
+        co_await SetUp();
+        co_return true;
+    } catch (const HostGone&) {
+        co_return false;
+    }
+}
+
+Engine::Task<> FullTextSearcher::SetUp()
+{
+    const QDir source(QDir(SearchFolderName).filePath(IndexFolderName));
+    const QDir destination(QDir(_dataFolder).absoluteFilePath(source.path()));
+    try {
+        co_await CopyIndexFolder(source, destination);
+        co_await Engine::NextFrame();
+        RequireHosted();
+        const PersianEdgeNGramAnalyzer analyzer(IndexVersion, MinGram, MaxGram);
+        _searcher = std::make_shared<Index>(LoadFile(destination.filePath(IndexFileName)), analyzer);
     } catch (const std::exception& error) {
         Log::Error("Failed to initialize search components: " + Engine::MessageOf(error));
     }
+}
+
+Engine::Task<> FullTextSearcher::CopyIndexFolder(QDir source, QDir destination)
+{
+    destination.mkpath(".");
+    const QString manifestPath = QDir(SearchFolderName).filePath(ManifestFileName);
+    std::optional<QStringList> manifest;
+    try {
+        manifest = ManifestNames(co_await Request(manifestPath));
+    } catch (const std::exception& error) {
+        Log::Error("Failed to load manifest file: " + Engine::MessageOf(error) + " from path " + manifestPath);
+    }
+
+    for (const QString& name : manifest.value_or(QStringList())) {
+        try {
+            RequirePlainFileName(name);
+            WriteCopy(destination, name, co_await Request(source.filePath(name)));
+        } catch (const std::exception& error) {
+            Log::Error("Error copying file: " + Engine::MessageOf(error));
+        }
+    }
+    // A copy that an earlier run left serves only a pack without a manifest: one whose index has another name must
+    // not be answered from the old one.
+    if (manifest && !manifest->contains(IndexFileName))
+        throw Engine::Error(QString("The manifest does not list '%1'.").arg(IndexFileName));
+}
+
+Engine::Task<QByteArray> FullTextSearcher::Request(QString path)
+{
+    const Engine::AssetHandle handle = _pack.Load<PackFile>(path);
+    co_await Engine::WaitUntil([handle] { return handle.IsDone(); });
+    RequireHosted();
+    co_await handle.Completion();
+    co_return handle.Result<PackFile>()->bytes;
+}
+
+void FullTextSearcher::RequireHosted() const
+{
+    if (!_context || !_context->Owner().IsActiveInHierarchy())
+        throw HostGone();
 }
 
 Engine::Task<std::optional<SearchResult>> FullTextSearcher::SearchAsync(QString query, std::stop_token stop)

@@ -23,6 +23,10 @@ SearchModel::SearchModel(QString name, QString title, QString parentTitle, QStri
     : DocumentModel(std::move(name), std::move(title), std::move(index), type), ParentTitle(std::move(parentTitle))
 {}
 
+SearchModel::SearchModel(QString name, QString title, QString parentTitle, Content::DocumentType type)
+    : DocumentModel(std::move(name), std::move(title), type), ParentTitle(std::move(parentTitle))
+{}
+
 SearchModel::SearchModel(QString name, QString title, QString parentTitle, QString index, const QString& typeName)
     : DocumentModel(std::move(name), std::move(title), std::move(index), NameOfType(typeName)),
       ParentTitle(std::move(parentTitle))

@@ -9,6 +9,8 @@ namespace Search {
 /// One hit, or one recent search: a document with the title of what it belongs to.
 struct SearchModel : Content::DocumentModel {
     SearchModel(QString name, QString title, QString parentTitle, QString index, Content::DocumentType type);
+    /// Starts at the first item.
+    SearchModel(QString name, QString title, QString parentTitle, Content::DocumentType type);
 
     /// Throws unless `typeName` is the name or the number of a `DocumentType`.
     SearchModel(QString name, QString title, QString parentTitle, QString index, const QString& typeName);
