@@ -3,6 +3,8 @@
 #include "Content/ContentPage/ContentPageController.h"
 #include "ContentFixture.h"
 
+#include <QTest>
+
 using namespace Content;
 
 namespace {
@@ -42,6 +44,19 @@ protected:
             segments += segment->property("color") == lit ? '#' : '-';
         }
         return segments;
+    }
+
+    /// Drags the list by `dy` with the mouse, slowly enough that nothing flings, and lets go.
+    void DragList(int dy)
+    {
+        const QPoint from = Scroll().mapToScene({Scroll().width() / 2, Scroll().height() / 2}).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        constexpr int Moves = 20;
+        for (int move = 1; move <= Moves; ++move) {
+            QTest::mouseMove(&window, from + QPoint(0, dy * move / Moves));
+            Step();
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(0, dy));
     }
 
     void Click(const QString& button)
@@ -98,6 +113,40 @@ TEST_F(ContentPages, TheFocusFollowsTheUsersScrollingWhichBeatsAPendingMove)
     Step(2);
     EXPECT_EQ(Items(), "abcD");
     EXPECT_EQ(Progress(), "####");
+}
+
+TEST_F(ContentPages, TheListRestsWhereADragLetsItGoAndTheFocusFollows)
+{
+    auto& page = List();
+    window.show();
+    const auto six = Holder("{'content': {'title': 'a'}}, {'content': {'title': 'b'}}, {'content': {'title': 'c'}},"
+                            "{'content': {'title': 'd'}}, {'content': {'title': 'e'}}, {'content': {'title': 'f'}}");
+    const struct {
+        std::shared_ptr<ContentHolderAsset> holder;
+        int start;
+        std::vector<int> drags;
+        QString items;
+    } cases[] = {
+        // To the end, where the last item takes the focus.
+        {six, 0, {-640}, "abcdeF"},
+        {six, 0, {-150}, "aBcdef"},
+        // Into a long item, and back a little to read again what was above.
+        {four, 1, {-300, 50}, "aBcd"},
+    };
+    for (const auto& [holder, start, drags, items] : cases) {
+        page.Open(std::make_shared<ContentModel>(holder, start));
+        Step(2);
+        for (const int dy : drags) {
+            const qreal before = Scroll().NormalizedPosition();
+            DragList(dy);
+            const qreal released = Scroll().NormalizedPosition();
+            EXPECT_NE(released, before) << items.toStdString();
+            Step(30);
+            EXPECT_EQ(Scroll().NormalizedPosition(), released) << items.toStdString();
+        }
+        EXPECT_EQ(Items(), items);
+        page.Close();
+    }
 }
 
 TEST_F(ContentPages, TheFocusLineLiesAtASeventhOfAViewportThatEndsAboveTheScreensFoot)
