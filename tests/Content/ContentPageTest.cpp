@@ -196,7 +196,7 @@ TEST_F(ContentPages, TheSheetStepsThroughTheItemsAndTakesTheirSideAndHeight)
     EXPECT_EQ(Progress(), "###-");
 }
 
-TEST_F(ContentPages, APageReopensAtItsStartAndRunsItsCloseActionOncePerOpening)
+TEST_F(ContentPages, APageReopensAtItsStartAndRunsItsCloseActionAtEveryClose)
 {
     auto& page = Sheet();
     page.Close();
@@ -204,17 +204,27 @@ TEST_F(ContentPages, APageReopensAtItsStartAndRunsItsCloseActionOncePerOpening)
     page.Open(four);
     EXPECT_FALSE(page.IsOpen());
 
-    int closings = 0;
-    page.Open(std::make_shared<HotspotContentModel>(four, [&] { ++closings; }));
+    // The action comes last, once the items are cleared and the title bar is closed.
+    QList<bool> closings;
+    const auto anyLeft = [&] {
+        const auto items = page.Ui().findChildren<Engine::UiObject*>("item");
+        return page.Ui().IsActive() ||
+               std::ranges::any_of(items, [](const Engine::UiObject* item) { return item->IsActive(); });
+    };
+    page.Open(std::make_shared<HotspotContentModel>(four, [&] { closings << anyLeft(); }));
     Click("next");
+    EXPECT_TRUE(anyLeft());
     page.Close();
     page.Close();
-    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(closings, QList({false, false}));
 
     page.Open();
     EXPECT_EQ(Items(), "A");
     page.Close();
-    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(closings.size(), 3);
+    page.Open(std::make_shared<ContentModel>(four, 0));
+    page.Close();
+    EXPECT_EQ(closings.size(), 3);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
