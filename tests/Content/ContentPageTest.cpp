@@ -160,6 +160,22 @@ TEST_F(ContentPages, TheFocusLineLiesAtASeventhOfAViewportThatEndsAboveTheScreen
     EXPECT_EQ(Progress(), "###-");
 }
 
+TEST_F(ContentPages, AHolderPutTogetherAtRunTimeOpensAtItsStart)
+{
+    auto& page = List();
+    std::vector<ContentReference> parts = four->Contents();
+    parts.erase(parts.begin());
+    int closings = 0;
+    const auto holder = std::make_shared<ContentHolder>("", "Made", parts, ContentHolderType::Description);
+    page.Open(std::make_shared<HotspotContentModel>(holder, 1, [&] { ++closings; }));
+    Step(2);
+    EXPECT_EQ(Items(), "bCd");
+    EXPECT_EQ(Progress(), "##-");
+    EXPECT_EQ(Named<ContentPageView>().property("title").value<Engine::TextWidget*>()->Text(), "Made");
+    page.Close();
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(ContentPages, ReusedItemsAndSegmentsFollowTheNextCollection)
 {
     auto& page = List();

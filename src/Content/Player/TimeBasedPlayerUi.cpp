@@ -143,11 +143,11 @@ void AudioPlayerUi::UnLoad()
     Engine::Required(*this, buttonPanel, "buttonPanel").SetActive(false);
 }
 
-void AudioPlayerController::SetData(const MediaClipHolder* contents)
+void AudioPlayerController::SetData(const IMediaClipHolder* contents)
 {
     if (!contents || !audioPlayer)
         return;
-    for (const auto& clip : contents->Clips) {
+    for (const auto& clip : contents->Clips()) {
         if (audioPlayer->Load(clip.get(), nullptr))
             return;
     }
