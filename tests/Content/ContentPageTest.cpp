@@ -49,7 +49,8 @@ protected:
     /// Drags the list by `dy` with the mouse, slowly enough that nothing flings, and lets go.
     void DragList(int dy)
     {
-        const QPoint from = Scroll().mapToScene({Scroll().width() / 2, Scroll().height() / 2}).toPoint();
+        const QPoint from =
+            Scroll().mapToScene({Scroll().width() / 2, Scroll().height() * (dy < 0 ? 0.8 : 0.2)}).toPoint();
         QTest::mousePress(&window, Qt::LeftButton, {}, from);
         constexpr int Moves = 20;
         for (int move = 1; move <= Moves; ++move) {
@@ -128,9 +129,10 @@ TEST_F(ContentPages, TheListRestsWhereADragLetsItGoAndTheFocusFollows)
         QString items;
     } cases[] = {
         // To the end, where the last item takes the focus.
-        {six, 0, {-640}, "abcdeF"},
+        {six, 0, {-200, -200, -200}, "abcdeF"},
         {six, 0, {-150}, "aBcdef"},
-        // Into a long item, and back a little to read again what was above.
+        // Back a little from the item after a long one, to read again the long one's end.
+        {four, 2, {50}, "aBcd"},
         {four, 1, {-300, 50}, "aBcd"},
     };
     for (const auto& [holder, start, drags, items] : cases) {
