@@ -62,15 +62,15 @@ ContentPage {
         anchors { top: stage.bottom; left: parent.left; right: parent.right; margins: Theme.margin; topMargin: 12 }
     }
 
-    // It reaches the bottom of the screen, which the focus line is measured from. The first item begins at the top; the
-    // padding below lets the last one reach that line. A focused item stands a seventh of the height down, and the
-    // fade hides what is left above it of the item before.
+    // The focus line lies a seventh of its height down, where opening at an item puts that item, and the fade hides
+    // what is left above the line of the item before. The first item begins at the top; the padding below lets the last
+    // one reach the line.
     ScrollList {
         id: scroll
 
         objectName: "items"
         anchors { top: progress.bottom; topMargin: 4; bottom: parent.bottom; left: parent.left; right: parent.right }
-        // A drag moves the list as far as the finger went, and no further; the focused item then comes to the line.
+        // A drag moves the list as far as the finger went, and no further, so that no section is carried past.
         flings: false
         fadeHeight: Math.max(0, height / 7 - 4)
         fadeSolid: fadeHeight > 0 ? Math.max(0, height / 7 - list.spacing / 2) / fadeHeight : 0

@@ -3,6 +3,8 @@
 #include "Content/ContentPage/ContentPageController.h"
 #include "ContentFixture.h"
 
+#include <QTest>
+
 using namespace Content;
 
 namespace {
@@ -42,6 +44,20 @@ protected:
             segments += segment->property("color") == lit ? '#' : '-';
         }
         return segments;
+    }
+
+    /// Drags the list by `dy` with the mouse, slowly enough that nothing flings, and lets go.
+    void DragList(int dy)
+    {
+        const QPoint from =
+            Scroll().mapToScene({Scroll().width() / 2, Scroll().height() * (dy < 0 ? 0.8 : 0.2)}).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        constexpr int Moves = 20;
+        for (int move = 1; move <= Moves; ++move) {
+            QTest::mouseMove(&window, from + QPoint(0, dy * move / Moves));
+            Step();
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(0, dy));
     }
 
     void Click(const QString& button)
@@ -100,6 +116,41 @@ TEST_F(ContentPages, TheFocusFollowsTheUsersScrollingWhichBeatsAPendingMove)
     EXPECT_EQ(Progress(), "####");
 }
 
+TEST_F(ContentPages, TheListRestsWhereADragLetsItGoAndTheFocusFollows)
+{
+    auto& page = List();
+    window.show();
+    const auto six = Holder("{'content': {'title': 'a'}}, {'content': {'title': 'b'}}, {'content': {'title': 'c'}},"
+                            "{'content': {'title': 'd'}}, {'content': {'title': 'e'}}, {'content': {'title': 'f'}}");
+    const struct {
+        std::shared_ptr<ContentHolderAsset> holder;
+        int start;
+        std::vector<int> drags;
+        QString items;
+    } cases[] = {
+        // To the end, where the last item takes the focus.
+        {six, 0, {-200, -200, -200}, "abcdeF"},
+        {six, 0, {-150}, "aBcdef"},
+        // Back a little from the item after a long one, to read again the long one's end.
+        {four, 2, {50}, "aBcd"},
+        {four, 1, {-300, 50}, "aBcd"},
+    };
+    for (const auto& [holder, start, drags, items] : cases) {
+        page.Open(std::make_shared<ContentModel>(holder, start));
+        Step(2);
+        for (const int dy : drags) {
+            const qreal before = Scroll().NormalizedPosition();
+            DragList(dy);
+            const qreal released = Scroll().NormalizedPosition();
+            EXPECT_NE(released, before) << items.toStdString();
+            Step(30);
+            EXPECT_EQ(Scroll().NormalizedPosition(), released) << items.toStdString();
+        }
+        EXPECT_EQ(Items(), items);
+        page.Close();
+    }
+}
+
 TEST_F(ContentPages, TheFocusLineLiesAtASeventhOfAViewportThatEndsAboveTheScreensFoot)
 {
     Create("UiObject { width: 360; height: 640; ContentListPage { width: 360; height: 600 } }");
@@ -109,6 +160,22 @@ TEST_F(ContentPages, TheFocusLineLiesAtASeventhOfAViewportThatEndsAboveTheScreen
     EXPECT_NEAR(Shown("item")[2]->mapToItem(&Scroll(), {0, 0}).y(), Scroll().height() / 7, 1);
     EXPECT_EQ(Items(), "abCd");
     EXPECT_EQ(Progress(), "###-");
+}
+
+TEST_F(ContentPages, AHolderPutTogetherAtRunTimeOpensAtItsStart)
+{
+    auto& page = List();
+    std::vector<ContentReference> parts = four->Contents();
+    parts.erase(parts.begin());
+    int closings = 0;
+    const auto holder = std::make_shared<ContentHolder>("", "Made", parts, ContentHolderType::Description);
+    page.Open(std::make_shared<HotspotContentModel>(holder, 1, [&] { ++closings; }));
+    Step(2);
+    EXPECT_EQ(Items(), "bCd");
+    EXPECT_EQ(Progress(), "##-");
+    EXPECT_EQ(Named<ContentPageView>().property("title").value<Engine::TextWidget*>()->Text(), "Made");
+    page.Close();
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(ContentPages, ReusedItemsAndSegmentsFollowTheNextCollection)
@@ -147,7 +214,7 @@ TEST_F(ContentPages, TheSheetStepsThroughTheItemsAndTakesTheirSideAndHeight)
     EXPECT_EQ(Progress(), "###-");
 }
 
-TEST_F(ContentPages, APageReopensAtItsStartAndRunsItsCloseActionOncePerOpening)
+TEST_F(ContentPages, APageReopensAtItsStartAndRunsItsCloseActionAtEveryClose)
 {
     auto& page = Sheet();
     page.Close();
@@ -155,17 +222,27 @@ TEST_F(ContentPages, APageReopensAtItsStartAndRunsItsCloseActionOncePerOpening)
     page.Open(four);
     EXPECT_FALSE(page.IsOpen());
 
-    int closings = 0;
-    page.Open(std::make_shared<HotspotContentModel>(four, [&] { ++closings; }));
+    // The action comes last, once the items are cleared and the title bar is closed.
+    QList<bool> closings;
+    const auto anyLeft = [&] {
+        const auto items = page.Ui().findChildren<Engine::UiObject*>("item");
+        return page.Ui().IsActive() ||
+               std::ranges::any_of(items, [](const Engine::UiObject* item) { return item->IsActive(); });
+    };
+    page.Open(std::make_shared<HotspotContentModel>(four, [&] { closings << anyLeft(); }));
     Click("next");
+    EXPECT_TRUE(anyLeft());
     page.Close();
     page.Close();
-    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(closings, QList({false, false}));
 
     page.Open();
     EXPECT_EQ(Items(), "A");
     page.Close();
-    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(closings.size(), 3);
+    page.Open(std::make_shared<ContentModel>(four, 0));
+    page.Close();
+    EXPECT_EQ(closings.size(), 3);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

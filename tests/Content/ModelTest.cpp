@@ -16,7 +16,7 @@ QString ClipKinds(const IContentData& item)
     if (!item.ClipsHolder())
         return "none";
     QString kinds;
-    for (const auto& owned : item.ClipsHolder()->Clips) {
+    for (const auto& owned : item.ClipsHolder()->Clips()) {
         const IMediaClip* clip = owned.get();
         kinds += dynamic_cast<const AudioClipModel*>(clip)   ? 's'
                  : dynamic_cast<const ImageClipModel*>(clip) ? 'i'

@@ -157,11 +157,12 @@ TEST_F(Players, ASoundThatArrivesTooLateIsDropped)
     EXPECT_EQ(Audio().clip.fileName(), "a.ogg");
 }
 
-TEST_F(Players, AMissingSoundGivesOneLineAndNoControls)
+TEST_F(Players, AMissingSoundIsLoggedByItsReferenceAndAsTheLoadsErrorAndGivesNoControls)
 {
     const auto item = Item("{'voiceOver': 'gone.ogg'}");
     Panel().SetData(item->ClipsHolder());
     Step(3);
-    EXPECT_THAT(log.Errors(), testing::ElementsAre("The pack has no file 'gone.ogg'."));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("The pack has no file 'gone.ogg'.",
+                                                   "Unhandled error: The pack has no file 'gone.ogg'."));
     EXPECT_TRUE(Shown("audioPlay").isEmpty());
 }

@@ -6,7 +6,9 @@
 #include "Support/Journey.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 #include <signal.h>
 
@@ -93,22 +95,53 @@ QRectF SceneRect(const QQuickItem& item)
     return item.mapRectToScene(item.boundingRect());
 }
 
-/// Drags a content page's list by about half its height, on (-1) or back (1), clear of the sound's controls at its
-/// foot: about 220 px at 412x915.
-void DragList(Journey& app, int direction)
+/// The line a seventh of a content page's list below its top, where opening at an item puts it.
+qreal FocusLine(Journey& app)
 {
-    const QRectF area = SceneRect(app.Find("items"));
-    const QPoint from(int(area.center().x()), int(area.top() + area.height() * (direction < 0 ? 0.7 : 0.25)));
-    app.Drag(from, from + QPoint(0, int(direction * area.height() * 0.45)));
-    app.WaitFrames(5);
+    const QRectF list = SceneRect(app.Find("items"));
+    return list.top() + list.height() / 7;
 }
 
-/// Drags the list on until the item at `index` has the focus.
+/// Drags a content page's list in slow drags of at most about half its height, clear of the sound's controls at its
+/// foot, until `edge`, a height on the screen that moves with the list, lies at `line`, or the list can go no further.
+void DragListUntil(Journey& app, const std::function<qreal()>& edge, qreal line)
+{
+    const QQuickItem& list = app.Find("items");
+    // How much less than the finger the list moves: it keeps still until the finger has gone some way. Taken afresh
+    // from every drag.
+    qreal slack = QGuiApplication::styleHints()->startDragDistance();
+    for (int drags = 0; drags < 12; ++drags) {
+        const qreal distance = line - edge();
+        const qreal position = list.property("normalizedPosition").toReal();
+        if (std::abs(distance) <= 6 || (distance < 0 && position <= 0) || (distance > 0 && position >= 1))
+            return;
+        const QRectF area = SceneRect(list);
+        qreal step = std::clamp(distance, -area.height() * 0.45, area.height() * 0.45);
+        // A short drag may not take hold of the list at all, so the list goes the other way first.
+        constexpr qreal Short = 48;
+        if (std::abs(step) < Short && (step < 0 ? position < 1 : position > 0))
+            step = std::copysign(Short, -step);
+        const int finger = int(std::round(step + std::copysign(std::max(0.0, slack), step)));
+        const QPoint from(int(area.center().x()), int(area.top() + area.height() * (step < 0 ? 0.7 : 0.25)));
+        const qreal before = edge();
+        app.Drag(from, from + QPoint(0, finger), 20);
+        app.WaitFrames(3);
+        if (const qreal moved = std::abs(edge() - before); moved > 0)
+            slack = std::abs(finger) - moved;
+    }
+    ADD_FAILURE() << "The list did not come to " << line << " but stopped at " << edge();
+}
+
+QQuickItem& Item(Journey& app, int index)
+{
+    return *app.FindAll("item").at(index);
+}
+
+/// Drags the list until the heading of the item at `index` lies on the focus line, or as near as the list goes.
 void ScrollTo(Journey& app, int index)
 {
-    for (int drags = 0; drags < 10 && app.FindAll("item")[index]->opacity() < 1; ++drags)
-        DragList(app, -1);
-    ASSERT_EQ(app.FindAll("item")[index]->opacity(), 1);
+    DragListUntil(app, [&] { return SceneRect(Item(app, index)).top(); }, FocusLine(app));
+    ASSERT_EQ(Item(app, index).opacity(), 1);
 }
 
 } // namespace
@@ -349,13 +382,13 @@ TEST_F(Journey, BrokenContent)
     Quit();
 }
 
-/// The pages that the labels of the 3D and AR views open: one drag of about half the list goes one section on or back,
-/// and the list comes to rest with that section's heading in full view.
+/// The pages that the labels of the 3D and AR views open, with the longest sections: each section can be brought to
+/// the focus line, takes the focus there with its heading in full view, and keeps it while it is read to its end.
 TEST_F(Journey, EverySectionOfAContentPageIsReachedAndShownWithItsHeading)
 {
     for (const QSize size : {QSize(412, 915), QSize(360, 640), QSize(800, 1280)}) {
         options.desktop.size = size;
-        for (const char* holder : {"tyres", "oil-dipstick"}) {
+        for (const char* holder : {"headlights", "battery"}) {
             LaunchToMenu();
             Open(*this, {holder, "", DocumentType::ContentList});
             WaitForPage(PageName::SimulationContent);
@@ -366,10 +399,10 @@ TEST_F(Journey, EverySectionOfAContentPageIsReachedAndShownWithItsHeading)
                 const QList<QQuickItem*> items = FindAll("item");
                 return int(std::ranges::find(items, 1.0, &QQuickItem::opacity) - items.begin());
             };
-            const auto expectHeadingShown = [&](int index, const QString& when) {
-                const QQuickItem& item = *FindAll("item")[index];
+            const auto expectShown = [&](int index, const QString& when) {
+                EXPECT_EQ(focused(), index) << when;
                 const auto* heading =
-                    item.findChild<Content::TextContentUi*>()->property("titleText").value<QQuickItem*>();
+                    Item(*this, index).findChild<Content::TextContentUi*>()->property("titleText").value<QQuickItem*>();
                 ASSERT_TRUE(heading);
                 qreal clear = SceneRect(list).top();
                 if (IsShown("topFade")) {
@@ -379,22 +412,33 @@ TEST_F(Journey, EverySectionOfAContentPageIsReachedAndShownWithItsHeading)
                 EXPECT_GE(SceneRect(*heading).top(), clear - 1) << when;
                 EXPECT_LE(SceneRect(*heading).bottom(), SceneRect(list).bottom()) << when;
             };
+            const auto top = [&](int index) { return [&, index] { return SceneRect(Item(*this, index)).top(); }; };
+            const auto bottom = [&](int index) {
+                return [&, index] { return SceneRect(Item(*this, index)).bottom(); };
+            };
+            const auto name = [&](const char* way, int index) {
+                return QString("%1 at %2x%3, %4 %5")
+                    .arg(holder)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(way)
+                    .arg(index);
+            };
 
             WaitFor("the first section", [&] { return focused() == 0; });
-            for (int index = 1; index < count; ++index) {
-                DragList(*this, -1);
-                const QString when =
-                    QString("%1 at %2x%3, on to %4").arg(holder).arg(size.width()).arg(size.height()).arg(index);
-                EXPECT_EQ(focused(), index) << when;
-                expectHeadingShown(index, when);
+            expectShown(0, name("opened at", 0));
+            for (int index = 0; index < count; ++index) {
+                DragListUntil(*this, top(index), FocusLine(*this));
+                expectShown(index, name("on to", index));
                 Screenshot(QString("sections-%1-%2-%3").arg(holder).arg(size.width()).arg(index));
+                // Its end comes up to the line, or into view at the end of the list.
+                DragListUntil(*this, bottom(index), FocusLine(*this));
+                EXPECT_EQ(focused(), index) << name("read to the end of", index);
+                EXPECT_LE(SceneRect(Item(*this, index)).bottom(), SceneRect(list).bottom()) << name("end of", index);
             }
-            for (int index = count - 2; index >= 0; --index) {
-                DragList(*this, 1);
-                const QString when =
-                    QString("%1 at %2x%3, back to %4").arg(holder).arg(size.width()).arg(size.height()).arg(index);
-                EXPECT_EQ(focused(), index) << when;
-                expectHeadingShown(index, when);
+            for (int index = count - 1; index >= 0; --index) {
+                DragListUntil(*this, top(index), FocusLine(*this));
+                expectShown(index, name("back to", index));
             }
             Back();
             WaitForPage(PageName::MainMenu);

@@ -14,6 +14,8 @@ struct ScriptedPresenter : Content::IDocumentPresenter {
     {
         opened << document.Name + '#' + document.Index;
     }
+    Engine::Task<> OpenContentList(Content::DocumentModel) override { co_return; }
+    void OpenManualBook(const Content::DocumentModel&) override {}
     void Cancel() override {}
 
     QStringList opened;

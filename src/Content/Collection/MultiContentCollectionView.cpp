@@ -109,43 +109,10 @@ void MultiContentCollectionView::OnInjected()
 
 void MultiContentCollectionView::OnShown()
 {
-    _focusedIndex.reset();
-    _heldAt.reset();
-    _whileShown.Add(_focusController.get(), &IContentFocusController::focusChanged, this, [this](int index) {
-        _focusedIndex = index;
-        MarkProgress(index);
-    });
-    _whileShown.Add(scrollRect, &ScrollView::dragStarted, this, [this] {
-        _heldAt = _focusedIndex;
-        _heldPosition = scrollRect->NormalizedPosition();
-    });
-    _whileShown.Add(scrollRect, &ScrollView::movementEnded, this, &MultiContentCollectionView::Settle);
+    _whileShown.Add(_focusController.get(), &IContentFocusController::focusChanged, this,
+                    [this](int index) { MarkProgress(index); });
     _focusController->SetContent(_contentControllers);
     _scrollController->SetContent(_contentControllers);
-}
-
-void MultiContentCollectionView::Settle()
-{
-    const std::optional<int> heldAt = std::exchange(_heldAt, std::nullopt);
-    if (!_focusedIndex || (IsBeingRead(*_focusedIndex) && (!heldAt || *heldAt == *_focusedIndex)))
-        return;
-    int target = *_focusedIndex;
-    if (heldAt) {
-        // A drag that leaves the focus where it was still goes one item on or back, if it went far enough.
-        const qreal moved = (_heldPosition - scrollRect->NormalizedPosition()) * scrollRect->Range();
-        if (target == *heldAt && std::abs(moved) >= scrollRect->height() * ContentScrollController::TargetOffsetRatio)
-            target += moved > 0 ? 1 : -1;
-        target = std::clamp(target, *heldAt - 1, *heldAt + 1);
-    }
-    GoTo(std::clamp(target, 0, int(std::ssize(_contentControllers)) - 1));
-}
-
-bool MultiContentCollectionView::IsBeingRead(int index) const
-{
-    const Edges viewport = ScreenEdges(*scrollRect);
-    const Edges item = ScreenEdges(_contentControllers[index]->UiRect());
-    const qreal belowLine = (viewport.top - viewport.bottom) * (1 - ContentScrollController::TargetOffsetRatio);
-    return item.top - item.bottom > belowLine && item.top >= viewport.bottom + belowLine;
 }
 
 void MultiContentCollectionView::GoTo(int index)
@@ -155,8 +122,6 @@ void MultiContentCollectionView::GoTo(int index)
 
 void MultiContentCollectionView::OnClosed()
 {
-    _focusedIndex.reset();
-    _heldAt.reset();
     _focusController->Disable();
     _scrollController->Disable();
 }

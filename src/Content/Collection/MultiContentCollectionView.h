@@ -58,10 +58,8 @@ private:
     Engine::Subscriptions _scrolling;
 };
 
-/// The list view: all items in one scroll view, the focus following the scrolling. Where the user lets the list come
-/// to rest, the focused item is brought to the focus line, so that its heading shows; one drag moves the focus by one
-/// item at most, so that none is passed over. Only inside an item too long for the viewport does the list rest where
-/// it is let go.
+/// The list view: all items in one scroll view, the focus following the scrolling. The list rests where the user
+/// lets it go.
 class MultiContentCollectionView : public ContentCollectionView {
     Q_OBJECT
     QML_ELEMENT
@@ -73,17 +71,8 @@ protected:
     void OnClosed() override;
 
 private:
-    void Settle();
-
-    /// Whether the item is too long to show whole below the focus line, and its start has been scrolled past it.
-    bool IsBeingRead(int index) const;
-
     Engine::Injected<IContentFocusController> _focusController{this};
     Engine::Injected<ContentScrollController> _scrollController{this};
-    std::optional<int> _focusedIndex;
-    /// The item that had the focus when the user took hold of the list.
-    std::optional<int> _heldAt;
-    qreal _heldPosition = 1;
 };
 
 } // namespace Content

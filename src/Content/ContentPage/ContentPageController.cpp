@@ -26,7 +26,11 @@ void ContentPageController::Open(const std::shared_ptr<Shell::PageData>& data)
 
 void ContentPageController::Open()
 {
-    if (!_data || !_data->Content())
+    if (!_data)
+        return;
+    const auto fromHotspot = std::dynamic_pointer_cast<HotspotContentModel>(_data);
+    _onClose = fromHotspot ? fromHotspot->OnClose : nullptr;
+    if (!_data->Content())
         return;
     Engine::Required(*this, contentView, "contentView");
     Engine::Required(*this, contentController, "contentController");
@@ -41,7 +45,6 @@ void ContentPageController::Open()
 
 void ContentPageController::Close()
 {
-    const bool wasOpen = IsOpen();
     // An open that found a part missing has said so.
     if (contentController)
         contentController->Close();
@@ -49,9 +52,8 @@ void ContentPageController::Close()
     if (contentView)
         contentView->Close();
     PageController::Close();
-    const auto model = std::dynamic_pointer_cast<HotspotContentModel>(_data);
-    if (wasOpen && model && model->OnClose)
-        model->OnClose();
+    if (_onClose)
+        _onClose();
 }
 
 } // namespace Content

@@ -52,6 +52,8 @@ private:
     ContentPageView* contentView = nullptr;
     ContentCollectionController* contentController = nullptr;
     std::shared_ptr<ContentModel> _data;
+    /// Taken at every opening and run at every closing, so that what the page was opened over comes back.
+    std::function<void()> _onClose;
     Engine::Injected<Shell::PageHandler> _pageHandler{this};
     Engine::Subscriptions _whileOpen;
 };

@@ -22,6 +22,13 @@ public:
     /// Returns at once. Of several documents that need a holder, only the latest opens.
     virtual void OpenDocument(const DocumentModel& document) = 0;
 
+    /// Opens the document's holder on the simulation's content page, once it has loaded. Ends when the page is open,
+    /// or when nothing opens.
+    virtual Engine::Task<> OpenContentList(DocumentModel document) = 0;
+
+    /// Opens the chapter that the document names, at its anchor. Returns at once.
+    virtual void OpenManualBook(const DocumentModel& document) = 0;
+
     /// Cancels a holder load that is still running.
     virtual void Cancel() = 0;
 };
@@ -29,12 +36,9 @@ public:
 class DocumentPresenter : public IDocumentPresenter, public Engine::Injectable {
 public:
     void OpenDocument(const DocumentModel& document) override;
+    Engine::Task<> OpenContentList(DocumentModel document) override;
+    void OpenManualBook(const DocumentModel& document) override;
     void Cancel() override { _holderLoad.Cancel(); }
-
-    /// Opens the document's holder on the simulation's content page, once it has loaded. Ends when the page is open,
-    /// or when nothing opens.
-    Engine::Task<> OpenContentList(DocumentModel document);
-    void OpenManualBook(const DocumentModel& document);
 
 private:
     Engine::Task<> OpenDashboardDisplay(DocumentModel document);

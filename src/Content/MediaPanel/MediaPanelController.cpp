@@ -4,12 +4,12 @@
 
 namespace Content {
 
-void MediaPanelController::SetData(const MediaClipHolder* contents)
+void MediaPanelController::SetData(const IMediaClipHolder* contents)
 {
     ClearData();
     if (!contents)
         return;
-    for (const auto& clip : contents->Clips) {
+    for (const auto& clip : contents->Clips()) {
         if (const Engine::Ref<PlayerUi> player = PlayerOf(clip.get())) {
             player->Load(clip.get(), this);
             _currentPlayers.push_back(player);

@@ -10,7 +10,7 @@ public:
     virtual ~IMediaPanelController() = default;
 
     /// Replaces what is playing; none only clears it.
-    virtual void SetData(const MediaClipHolder* contents) = 0;
+    virtual void SetData(const IMediaClipHolder* contents) = 0;
     virtual void ClearData() = 0;
 };
 
@@ -25,7 +25,7 @@ class MediaPanelController : public Engine::Component, public IMediaPanelControl
     Q_PROPERTY(Content::PlayerUi* renderPlayer MEMBER renderPlayer)
 
 public:
-    void SetData(const MediaClipHolder* contents) override;
+    void SetData(const IMediaClipHolder* contents) override;
     void ClearData() override;
     bool HasMediaVisual() const { return Owner().IsActive(); }
 

@@ -51,14 +51,14 @@ public:
     QString ContentID() const override { return _id; }
     QString ContentDescription() const override { return _description; }
     ContentPosition Position() const override { return _position; }
-    const MediaClipHolder* ClipsHolder() const override { return _clips.Clips.empty() ? nullptr : &_clips; }
+    const MediaClipHolder* ClipsHolder() const override { return _clips.Clips().empty() ? nullptr : &_clips; }
     const ItemAuthoring& Authoring() const { return _authoring; }
 
 protected:
     template <class Model, class Medium>
     void PrependClip(const Medium& medium)
     {
-        _clips.Clips.insert(_clips.Clips.begin(), std::make_unique<Model>(medium));
+        _clips.Clips().insert(_clips.Clips().begin(), std::make_unique<Model>(medium));
     }
 
 private:

@@ -60,6 +60,34 @@ private:
     std::vector<ContentReference> _contents;
 };
 
+/// A holder put together while the app runs rather than read from the pack. It counts as unpublished.
+class ContentHolder : public IContentHolder {
+public:
+    ContentHolder(ContentReference content, ContentHolderType contentType)
+        : _contents{std::move(content)}, _contentType(contentType)
+    {}
+    ContentHolder(QString contentName, QString contentTitle, std::vector<ContentReference> contents,
+                  ContentHolderType contentType)
+        : _contentName(std::move(contentName)), _contentTitle(std::move(contentTitle)), _contents(std::move(contents)),
+          _contentType(contentType)
+    {}
+
+    QString ContentName() const override { return _contentName; }
+    void SetContentName(QString contentName) { _contentName = std::move(contentName); }
+    QString ContentTitle() const override { return _contentTitle; }
+    void SetContentTitle(QString contentTitle) { _contentTitle = std::move(contentTitle); }
+    ContentHolderType Type() const override { return _contentType; }
+    void SetType(ContentHolderType contentType) { _contentType = contentType; }
+    const std::vector<ContentReference>& Contents() const override { return _contents; }
+    bool HasPublished() const override { return false; }
+
+private:
+    QString _contentName;
+    QString _contentTitle;
+    std::vector<ContentReference> _contents;
+    ContentHolderType _contentType;
+};
+
 /// The list of holders in `Categories/<key>.json`. A holder that cannot be read is logged and left out.
 class ContentCategoryAsset : public Engine::Asset {
 public:

@@ -33,7 +33,10 @@ private:
 class HotspotContentModel : public ContentModel {
 public:
     HotspotContentModel(std::shared_ptr<IContentHolder> contentHolder, std::function<void()> onClose)
-        : ContentModel(std::move(contentHolder), 0), OnClose(std::move(onClose))
+        : HotspotContentModel(std::move(contentHolder), 0, std::move(onClose))
+    {}
+    HotspotContentModel(std::shared_ptr<IContentHolder> contentHolder, int contentIndex, std::function<void()> onClose)
+        : ContentModel(std::move(contentHolder), contentIndex), OnClose(std::move(onClose))
     {}
 
     /// Runs whenever the page closes. The page outlives the hotspot's scene, so capture a `Ref` and test it.

@@ -42,9 +42,28 @@ struct RenderClipModel : ClipModel<RenderClip> {
     using ClipModel::ClipModel;
 };
 
+using MediaClips = std::vector<std::unique_ptr<IMediaClip>>;
+
+/// The media of one item, in the order they are handed to the players.
+class IMediaClipHolder {
+public:
+    virtual ~IMediaClipHolder() = default;
+    virtual const MediaClips& Clips() const = 0;
+    virtual void Add(std::unique_ptr<IMediaClip> clip) = 0;
+};
+
 /// The media of one item: its main medium first, its voice-over last.
-struct MediaClipHolder {
-    std::vector<std::unique_ptr<IMediaClip>> Clips;
+class MediaClipHolder : public IMediaClipHolder {
+public:
+    MediaClipHolder() = default;
+    explicit MediaClipHolder(MediaClips clips) : _clips(std::move(clips)) {}
+
+    const MediaClips& Clips() const override { return _clips; }
+    MediaClips& Clips() { return _clips; }
+    void Add(std::unique_ptr<IMediaClip> clip) override { _clips.push_back(std::move(clip)); }
+
+private:
+    MediaClips _clips;
 };
 
 } // namespace Content

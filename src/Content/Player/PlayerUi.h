@@ -5,7 +5,7 @@
 namespace Content {
 
 struct IMediaClip;
-struct MediaClipHolder;
+class IMediaClipHolder;
 class MediaPanelController;
 
 /// Shows one clip at a time. Its object is active while it has one.

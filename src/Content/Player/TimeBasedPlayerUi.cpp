@@ -119,13 +119,8 @@ bool AudioPlayerUi::Load(const IMediaClip* clipModel, MediaPanelController* pane
 Engine::Task<> AudioPlayerUi::Load(std::shared_ptr<AudioAddressable> clip)
 {
     const std::stop_token stop = _arrival.Restart();
-    std::shared_ptr<AudioClip> sound;
-    try {
-        if (clip)
-            sound = co_await clip->LoadContent();
-    } catch (const std::exception&) {
-        // The reference has logged it.
-    }
+    // A sound that fails ends this load with its error, which is logged once more as nobody awaits it.
+    const std::shared_ptr<AudioClip> sound = clip ? co_await clip->LoadContent() : nullptr;
     if (!sound || stop.stop_requested())
         co_return;
 
@@ -143,11 +138,11 @@ void AudioPlayerUi::UnLoad()
     Engine::Required(*this, buttonPanel, "buttonPanel").SetActive(false);
 }
 
-void AudioPlayerController::SetData(const MediaClipHolder* contents)
+void AudioPlayerController::SetData(const IMediaClipHolder* contents)
 {
     if (!contents || !audioPlayer)
         return;
-    for (const auto& clip : contents->Clips) {
+    for (const auto& clip : contents->Clips()) {
         if (audioPlayer->Load(clip.get(), nullptr))
             return;
     }

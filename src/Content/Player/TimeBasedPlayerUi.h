@@ -110,7 +110,7 @@ class AudioPlayerController : public Engine::Component {
 
 public:
     /// Loads the first sound among the clips.
-    void SetData(const MediaClipHolder* contents);
+    void SetData(const IMediaClipHolder* contents);
     void ClearData();
 
 private:

@@ -18,8 +18,6 @@ ScrollView::ScrollView() : _flickable(new QQuickFlickable(this))
     _flickable->setBoundsBehavior(QQuickFlickable::StopAtBounds);
     connect(_flickable, &QQuickFlickable::contentYChanged, this,
             [this] { emit valueChanged({0, NormalizedPosition()}); });
-    connect(_flickable, &QQuickFlickable::dragStarted, this, &ScrollView::dragStarted);
-    connect(_flickable, &QQuickFlickable::movementEnded, this, &ScrollView::movementEnded);
 }
 
 void ScrollView::SetFlings(bool flings)

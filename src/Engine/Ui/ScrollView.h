@@ -48,12 +48,6 @@ signals:
     void valueChanged(QPointF position);
     void rangeChanged();
 
-    /// A finger has taken hold of the content.
-    void dragStarted();
-
-    /// The content has come to rest after the user moved it.
-    void movementEnded();
-
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
