@@ -125,4 +125,9 @@ void Scenes::UnloadAll()
     }
 }
 
+void Scenes::CollectGarbage()
+{
+    _engine.collectGarbage();
+}
+
 } // namespace Engine

@@ -52,6 +52,9 @@ public:
     /// Unloads the scenes from the last to the first.
     void UnloadAll();
 
+    /// Has the script engine free what nothing refers to any more, of which an unloaded scene leaves much behind.
+    void CollectGarbage();
+
     bool IsLoaded(int index) const { return ScopeOf(index) != nullptr; }
     std::shared_ptr<Container> ScopeOf(int index) const { return _scenes.at(index).scope; }
 
