@@ -36,26 +36,33 @@ AppCanvas {
                 PageConfig {
                     pageName: Shell.PageName.SimulationMain
                     sceneName: Shell.CombinedSceneName.Content
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: simulationPage
+                    shouldInstantiateLandscape: true
                     landscapePageTemplate: simulationPage
                 },
                 PageConfig {
                     pageName: Shell.PageName.ManualBookMain
                     sceneName: Shell.CombinedSceneName.MainMenu
                     requiredOrientation: Device.ScreenOrientation.Portrait
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: SectionPage {}
                 },
                 PageConfig {
                     pageName: Shell.PageName.ManualBookContent
                     sceneName: Shell.CombinedSceneName.MainMenu | Shell.CombinedSceneName.Content
                                | Shell.CombinedSceneName.ContentAr
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: chapterPage
+                    shouldInstantiateLandscape: true
                     landscapePageTemplate: chapterPage
                 },
                 PageConfig {
                     pageName: Shell.PageName.SimulationContent
                     sceneName: Shell.CombinedSceneName.Content
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: ContentListPage {}
+                    shouldInstantiateLandscape: true
                     landscapePageTemplate: ContentSheetPage {}
                 },
                 PageConfig {
@@ -67,43 +74,54 @@ AppCanvas {
                 PageConfig {
                     pageName: Shell.PageName.ArContent
                     sceneName: Shell.CombinedSceneName.ContentAr
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: ContentListPage {}
+                    shouldInstantiateLandscape: true
                     landscapePageTemplate: ContentSheetPage {}
                 },
                 PageConfig {
                     pageName: Shell.PageName.Bookmark
                     sceneName: Shell.CombinedSceneName.MainMenu
                     requiredOrientation: Device.ScreenOrientation.Portrait
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: BookmarkPage {}
                 },
                 PageConfig {
                     pageName: Shell.PageName.DashboardDisplay
                     sceneName: Shell.CombinedSceneName.Content | Shell.CombinedSceneName.ContentAr
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: dashboardPage
+                    shouldInstantiateLandscape: true
                     landscapePageTemplate: dashboardPage
                 },
                 PageConfig {
                     pageName: Shell.PageName.HotspotDetailPanel
                     sceneName: Shell.CombinedSceneName.Content | Shell.CombinedSceneName.ContentAr
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: hotspotDetailPage
+                    shouldInstantiateLandscape: true
                     landscapePageTemplate: hotspotDetailPage
                 },
                 PageConfig {
                     pageName: Shell.PageName.Search
                     sceneName: Shell.CombinedSceneName.MainMenu
                     requiredOrientation: Device.ScreenOrientation.Portrait
+                    shouldInstantiatePortrait: true
                     portraitPageTemplate: searchPage
                 },
                 PageConfig {
                     pageName: Shell.PageName.SimulationSearch
                     sceneName: Shell.CombinedSceneName.Content
-                    portraitPageTemplate: searchPage
-                    landscapePageTemplate: searchPage
+                    shouldInstantiatePortrait: true
+                    portraitPageTemplate: simulationSearchPage
+                    shouldInstantiateLandscape: true
+                    landscapePageTemplate: simulationSearchPage
                 }
             ]
         }
         Component { id: simulationPage; SimulationPage {} }
         Component { id: searchPage; SearchPage {} }
+        Component { id: simulationSearchPage; SearchPage {} }
         Component { id: chapterPage; ContentListPage { documentType: Content.DocumentType.ManualBook } }
         Component { id: dashboardPage; DashboardPage {} }
         Component { id: hotspotDetailPage; HotspotDetailPage {} }
