@@ -8,6 +8,14 @@ import Scenes
 
 // The scene that stays for the whole run: the pages, and the overlays above them. A content scene shows through it.
 AppCanvas {
+    // A sheet takes its heights from the page as it opens, before the safe area has fitted the page: so the page
+    // covers the screen from the start.
+    component SheetPage: ContentSheetPage {
+        anchorMin: Qt.point(0, 0)
+        anchorMax: Qt.point(1, 1)
+        sizeOffset: Qt.size(0, 0)
+    }
+
     z: 1
 
     MainSceneScope {
@@ -63,7 +71,7 @@ AppCanvas {
                     shouldInstantiatePortrait: true
                     portraitPageTemplate: ContentListPage {}
                     shouldInstantiateLandscape: true
-                    landscapePageTemplate: ContentSheetPage {}
+                    landscapePageTemplate: SheetPage {}
                 },
                 PageConfig {
                     pageName: Shell.PageName.ArMain
@@ -77,7 +85,7 @@ AppCanvas {
                     shouldInstantiatePortrait: true
                     portraitPageTemplate: ContentListPage {}
                     shouldInstantiateLandscape: true
-                    landscapePageTemplate: ContentSheetPage {}
+                    landscapePageTemplate: SheetPage {}
                 },
                 PageConfig {
                     pageName: Shell.PageName.Bookmark

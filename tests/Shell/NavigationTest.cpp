@@ -573,6 +573,34 @@ TEST_F(Pages, AnArEngineThatFailsOrHangsRefusesThePage)
     EXPECT_EQ(Trace(), "-menu +ar");
 }
 
+/// A screen that takes at once whichever fixed orientation it is asked for.
+struct ObligingScreen : Testing::ScriptedScreen {
+    void RequestOrientation(ScreenOrientation request) override
+    {
+        if (request != ScreenOrientation::AutoRotation)
+            orientation = request;
+    }
+};
+
+using Orientation = Testing::SceneTest;
+
+TEST_F(Orientation, ATurnThatTheScreenUndoesAtOnceIsAnsweredForAgainWhenSeenUndone)
+{
+    const auto obliging = std::make_shared<ObligingScreen>();
+    scope->RegisterInstance<Device::IScreen>(obliging);
+    auto& controller = *Create("UiObject { OrientationController {} }").GetComponent<OrientationController>();
+    std::vector<bool> answers;
+    QObject::connect(&controller, &OrientationController::orientationChanged,
+                     [&](bool isCompatible) { answers.push_back(isCompatible); });
+    controller.SetOrientation(ScreenOrientation::Portrait);
+    Step(2);
+    obliging->orientation = ScreenOrientation::LandscapeLeft;
+    Step(1);
+    EXPECT_EQ(obliging->orientation, ScreenOrientation::Portrait);
+    Step(2);
+    EXPECT_THAT(answers, testing::ElementsAre(true, true, true));
+}
+
 using Pools = Testing::SceneTest;
 
 TEST_F(Pools, ADeactivatedInstanceIsReusedUnderItsNewParent)
@@ -589,6 +617,29 @@ TEST_F(Pools, ADeactivatedInstanceIsReusedUnderItsNewParent)
     EXPECT_EQ(&creator->GetObject(row, list.Object()), &first);
     EXPECT_THAT(list.Children(), testing::ElementsAre(&other, &spare, &first));
     EXPECT_TRUE(first.IsActive() && spare.IsActive());
+}
+
+TEST_F(Pools, RowsPassedBetweenTwoListsShowInTheOrderTheyWereAskedFor)
+{
+    const auto creator = scope->Resolve<ISceneObjectCreator>();
+    QQmlComponent* row = Template("UiObject {}");
+    Engine::SceneObject& results = Create("UiObject {}");
+    Engine::SceneObject& recent = Create("UiObject {}");
+    // As a list is refilled: its rows are let go, and as many asked for again.
+    const auto fill = [&](Engine::SceneObject& list, int count) {
+        for (Engine::SceneObject* child : list.Children())
+            child->SetActive(false);
+        std::vector<Engine::SceneObject*> asked;
+        while (std::ssize(asked) < count)
+            asked.push_back(&creator->GetObject(row, list.Object()));
+        std::vector<Engine::SceneObject*> shown;
+        std::ranges::copy_if(list.Children(), std::back_inserter(shown), &Engine::SceneObject::IsActive);
+        EXPECT_EQ(shown, asked) << count;
+    };
+    const std::pair<Engine::SceneObject*, int> fills[] = {
+        {&results, 3}, {&recent, 2}, {&results, 0}, {&recent, 2}, {&recent, 4}};
+    for (const auto& [list, count] : fills)
+        fill(*list, count);
 }
 
 TEST_F(Pools, AnInstanceMovedUnderANewParentStaysWhereItWasInTheWorld)
@@ -631,11 +682,34 @@ TEST_F(Pools, TheLimitedOneEvictsItsOldestInstanceUnlessThatIsInUse)
     EXPECT_TRUE(second);
 }
 
+TEST_F(Pools, TheFactoryInjectsWhatItIsGivenAndPlacesWhatItMakesWhereAsked)
+{
+    const auto factory = scope->Resolve<ObjectFactory>();
+    struct Needy : Engine::Injectable {
+        Engine::Injected<Device::ISettings> settings{this};
+    } needy;
+    EXPECT_EQ(&factory->Create(needy), &needy);
+    EXPECT_EQ(needy.settings, settings.get());
+
+    Create(R"(WorldObject { objectName: "turned"; position: Qt.vector3d(5, 0, 0); eulerRotation.y: 90 })");
+    const QQuaternion turn = QQuaternion::fromAxisAndAngle(0, 0, 1, 30);
+    auto& node = dynamic_cast<Engine::WorldObject&>(
+        factory->Create(Template("WorldObject { x: 7 }"), {1, 2, 3}, turn, &Named<Engine::WorldObject>("turned")));
+    EXPECT_LT((node.scenePosition() - QVector3D(1, 2, 3)).length(), 1e-5F);
+    EXPECT_TRUE(qFuzzyCompare(std::abs(QQuaternion::dotProduct(node.sceneRotation(), turn)), 1.0F));
+
+    auto& item = dynamic_cast<Engine::UiObject&>(
+        factory->Create(Template("UiObject { width: 10; height: 10 }"), {20, 600, 0}, turn));
+    EXPECT_EQ(item.parentItem(), &stage.Root());
+    EXPECT_EQ(item.position(), QPointF(20, 40));
+    EXPECT_NEAR(item.rotation(), -30, 1e-4);
+}
+
 TEST_F(Pools, TheFactoryReturnsToTheMainScopeWithItsContentScene)
 {
     const auto factory = scope->Resolve<ObjectFactory>();
     Engine::Container content(scope);
-    content.RegisterEntryPoint<ObjectFactoryConnector>();
+    content.RegisterEntryPoint<ObjectFactoryConnector, ObjectFactory, Engine::Container>();
     content.StartEntryPoints();
     EXPECT_EQ(factory->Resolve<Engine::Container>(), &content);
     content.DisposeEntryPoints();
