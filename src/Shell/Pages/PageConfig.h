@@ -9,7 +9,8 @@
 namespace Shell {
 
 /// Describes one page: the scenes it may live in, the orientation it needs, and its two variants. Each variant's
-/// instantiate flag says whether it is made from its template on first use or is the object of the scene.
+/// instantiate flag says whether it is made from its template on first use or is the object of the scene. Variants that
+/// name the same template, or the same object, are one page.
 class PageConfig : public QObject {
     Q_OBJECT
     QML_ELEMENT
