@@ -61,7 +61,7 @@ void GameSceneScope::Configure(Engine::Container& scope)
         scope.RegisterInstance<Content::TimelineController>(timelineController);
     scope.Register<ModelScene::UiHotspotManager>(Scoped);
     RegisterObjectCreators(scope);
-    scope.RegisterEntryPoint<Shell::ObjectFactoryConnector>();
+    scope.RegisterEntryPoint<Shell::ObjectFactoryConnector, Shell::ObjectFactory, Engine::Container>();
     scope.RegisterEntryPoint<ModelScene::UiHotspotMapCleaner>();
 }
 

@@ -8,8 +8,8 @@ Q_NAMESPACE
 QML_ELEMENT
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
-/// The value is the scene's index.
-enum class SceneName { None = -1, Init, MainMenu, Content, ContentAr };
+/// The value is the scene's index; `None` and `Everything` name no scene.
+enum class SceneName { Everything = -2, None = -1, Init, MainMenu, Content, ContentAr };
 Q_ENUM_NS(SceneName)
 
 /// Flags: the scenes in which a page may be shown.

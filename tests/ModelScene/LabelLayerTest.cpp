@@ -31,7 +31,8 @@ constexpr auto World = R"(WorldObject {
 const QString Pages = PageScene("AppCanvas", "SimulationMain", R"(
     Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: main },
     Config { pageName: Shell.PageName.SimulationContent; portraitPageObject: content },
-    Config { pageName: Shell.PageName.HotspotDetailPanel; portraitPageTemplate: HotspotDetailPage {} })",
+    Config { pageName: Shell.PageName.HotspotDetailPanel; shouldInstantiatePortrait: true
+             portraitPageTemplate: HotspotDetailPage {} })",
                                 R"(
     UiObject { id: main; active: false; anchors.fill: parent; PageController {} LabelLayer { objectName: "layer" } }
     UiObject { id: content; objectName: "content"; active: false })");

@@ -8,17 +8,18 @@ namespace {
 
 /// A half-open sheet on a canvas of 1000×2000 units, with 1000 units left to scroll when it is full open.
 struct Sheet : Testing::SceneTest {
-    void Make(const QString& values = {}, const QString& states = "[1, 2]")
+    void Make(const QString& values = {}, const QString& states = "[1, 2]", bool isSized = true)
     {
         Create(QString(R"(UiObject { id: canvas; objectName: "canvas"; width: 1000; height: 2000
-            PointerArea { id: sheet; objectName: "sheet"; width: 400
+            PointerArea { id: sheet; objectName: "sheet"; width: 400; height: 1000
                 DraggableSnapPanel { id: panel; canvasRectTransform: canvas; mainPanel: sheet; scrollView: list; %1 }
                 ScrollView { id: list; anchors.fill: parent; interactive: false; content: Item { height: 3000 } }
                 PointerArea { objectName: "handle"; DraggableSnapPanelButton { uiSizeChanger: panel; states: %2 } } } })")
                    .arg(values, states));
         panel = &Named<DraggableSnapPanel>();
         sheet = &Named<Engine::PointerArea>("sheet");
-        panel->SetInitializeSize(HalfOpen);
+        if (isSized)
+            panel->SetInitializeSize(HalfOpen);
     }
 
     /// Moves the finger upwards by each of `moves` in turn, and leaves it down.
@@ -109,13 +110,24 @@ TEST_F(Sheet, AnAnimationGivesWayToWhateverComesNext)
     EXPECT_EQ(panel->CurrentState(), HalfOpen);
 }
 
-TEST_F(Sheet, TheWidthFollowsTheHeightAndBothTheCanvas)
+TEST_F(Sheet, TheWidthFollowsTheHeightAndBothTheCanvasAsItWasAtTheLastStateChange)
 {
     Make("resizeWidth: true; terminateWithAnimation: true");
     Drag(*sheet, {750});
     EXPECT_EQ(sheet->size(), QSizeF(800, 1750));
     Release(*sheet);
+    EXPECT_EQ(sheet->size(), QSizeF(900, 2000));
+
+    panel->SetHalfOpen();
+    Step(2, 0.05);
     Named<QQuickItem>("canvas").setSize({2000, 1000});
+    Step(20);
+    EXPECT_EQ(sheet->size(), QSizeF(500, 1000)) << "a resize stops no snap";
+    Drag(*sheet, {500});
+    EXPECT_EQ(sheet->size(), QSizeF(700, 1500));
+    Release(*sheet);
+    panel->SetFullOpen();
+    Step(20);
     EXPECT_EQ(sheet->size(), QSizeF(1800, 1000));
 }
 
@@ -149,6 +161,13 @@ TEST_F(Sheet, TheHandleCyclesThroughItsStates)
         TapHandle();
         EXPECT_EQ(panel->CurrentState(), next);
     }
+}
+
+TEST_F(Sheet, UntilItIsSizedASheetCountsAsClosedWhateverItsHeight)
+{
+    Make({}, "[0, 1, 2]", false);
+    TapHandle();
+    EXPECT_EQ(panel->CurrentState(), HalfOpen);
 }
 
 TEST_F(Sheet, AStateWithoutAHeightStopsThePanelWhereItStands)

@@ -18,7 +18,7 @@ struct Note : PageData {
     QString text;
 };
 
-/// Writes "+name", "+name(data)" and "-name" to `trace`.
+/// Writes "+name", "+name(data)" and "-name" to `trace`, or "~name" for a close that only swaps the variant.
 class TracedPage : public PageController, public IPageDataController {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ public:
 
     void Close() override
     {
-        Trace('-' + objectName());
+        Trace((handler && handler->IsSwitchingVariant() ? '~' : '-') + objectName());
         PageController::Close();
     }
 
@@ -43,6 +43,7 @@ public:
 
     static inline QStringList trace;
     static inline QString failsAt;
+    static inline const PageHandler* handler = nullptr;
 
 private:
     static void Trace(const QString& event)
@@ -66,7 +67,9 @@ struct Scenes : Testing::SceneTest {
     {
         std::vector<Engine::SceneDescription> descriptions;
         for (const char* name : {"Init", "MainMenu", "Content", "ContentAr"})
-            descriptions.push_back({WritePackFile(QString(name) + "Scene.qml", "import Engine; UiObject {}")});
+            descriptions.push_back(
+                {WritePackFile(QString(name) + "Scene.qml",
+                               QString("import Engine; UiObject { objectName: '%1' }").arg(name).toUtf8())});
         scenes = std::make_unique<Engine::Scenes>(qml, scope, descriptions);
         scope->RegisterInstance<Engine::Scenes>(scenes.get());
         scope->Register<SceneHandler>(Engine::ServiceLifetime::Singleton);
@@ -127,6 +130,8 @@ struct Pages : Scenes {
             Page { id: plain; name: "plain" }
             Component { id: tall; Page { name: "tall" } }
             Component { id: wide; Page { name: "wide" } }
+            Component { id: chapter; Page { name: "chapter" } }
+            Component { id: board; Page { name: "board" } }
             UiObject { id: loading; objectName: "loading"; active: false }
             UiObject { objectName: "rotate"; active: false; UiObject { id: a } UiObject { id: b }
                        OrientationController { id: orientation; portraitCanvas: a; landscapeCanvas: b } }
@@ -136,14 +141,17 @@ struct Pages : Scenes {
                 Config { pageName: Shell.PageName.ArMain; portraitPageObject: ar },
                 Config { pageName: Shell.PageName.SimulationMain; portraitPageObject: car
                          sceneName: Shell.CombinedSceneName.Content },
-                Config { pageName: Shell.PageName.SimulationContent
-                         portraitPageTemplate: tall; landscapePageTemplate: wide },
-                Config { pageName: Shell.PageName.ManualBookContent; portraitPageTemplate: tall },
-                Config { pageName: Shell.PageName.DashboardDisplay; portraitPageTemplate: tall; landscapePageTemplate: tall },
+                Config { pageName: Shell.PageName.SimulationContent; shouldInstantiatePortrait: true
+                         portraitPageTemplate: tall; shouldInstantiateLandscape: true; landscapePageTemplate: wide },
+                Config { pageName: Shell.PageName.ManualBookContent; shouldInstantiatePortrait: true
+                         portraitPageTemplate: chapter; shouldInstantiateLandscape: true },
+                Config { pageName: Shell.PageName.DashboardDisplay; shouldInstantiatePortrait: true
+                         portraitPageTemplate: board; shouldInstantiateLandscape: true; landscapePageTemplate: board },
                 Config { pageName: Shell.PageName.Content; shouldInstantiatePortrait: false; portraitPageTemplate: tall
-                         portraitPageObject: plain; shouldInstantiateLandscape: true; landscapePageObject: plain }
+                         portraitPageObject: plain; landscapePageTemplate: wide; landscapePageObject: plain }
             ] } })");
         pages = &Named<PageHandler>();
+        TracedPage::handler = pages;
         scope->RegisterInstance<PageHandler>(pages);
         scope->RegisterEntryPoint<SafeAreaController>();
         scope->StartEntryPoints();
@@ -217,6 +225,28 @@ TEST_F(Scenes, ALoadThatTimedOutNeverActivates)
     EXPECT_EQ(Loaded(), "Init");
     Finish(handler->ChangeScene(CombinedSceneName::MainMenu));
     EXPECT_EQ(Loaded(), "Init MainMenu");
+}
+
+TEST_F(Scenes, AnUnloadIsAtOnceAndWhatTheSceneLeftIsCollectedAFrameAfterItsObjectsAreFreed)
+{
+    Finish(handler->ChangeScene(CombinedSceneName::MainMenu));
+    const QPointer<QObject> root = stage.Root().findChild<QObject*>("Init");
+    const QPointer<QObject> garbage = new QObject;
+    qml.newQObject(garbage);
+    const auto step = [&] {
+        Step(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    const auto unload = handler->UnloadScene(SceneName::Init, {});
+    EXPECT_EQ(Loaded(), "MainMenu");
+    step();
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(garbage);
+    EXPECT_FALSE(unload.IsDone());
+    step();
+    EXPECT_FALSE(garbage);
+    EXPECT_TRUE(unload.IsDone());
 }
 
 TEST_F(Scenes, ASceneLoadedWithoutActivationWaitsForIt)
@@ -393,9 +423,9 @@ TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
               QRectF(0, 15, 100, 185));
 
     const std::pair<ScreenOrientation, const char*> turns[] = {
-        {ScreenOrientation::LandscapeLeft, "-tall +wide(x)"},
+        {ScreenOrientation::LandscapeLeft, "~tall +wide(x)"},
         {ScreenOrientation::LandscapeRight, ""},
-        {ScreenOrientation::PortraitUpsideDown, "-wide +tall(x)"}};
+        {ScreenOrientation::PortraitUpsideDown, "~wide +tall(x)"}};
     for (const auto& [orientation, trace] : turns) {
         screen->orientation = orientation;
         EXPECT_EQ(Trace(), trace);
@@ -409,12 +439,12 @@ TEST_F(Pages, TurningSwitchesVariantsAndRedeliversTheData)
 
 TEST_F(Pages, OneTemplateOrObjectForBothOrientationsIsOnePageThatOnlyTheFirstTurnReopens)
 {
-    for (const auto& [page, name] : {std::pair(PageName::DashboardDisplay, "tall"), {PageName::Search, "search"}}) {
+    for (const auto& [page, name] : {std::pair(PageName::DashboardDisplay, "board"), {PageName::Search, "search"}}) {
         Open(page, "x");
         Trace();
         const IPageController* shown = pages->CurrentPage();
         const std::pair<ScreenOrientation, QString> turns[] = {
-            {ScreenOrientation::LandscapeLeft, QString("-%1 +%1(x)").arg(name)},
+            {ScreenOrientation::LandscapeLeft, QString("~%1 +%1(x)").arg(name)},
             {ScreenOrientation::Portrait, ""},
             {ScreenOrientation::LandscapeRight, ""}};
         for (const auto& [orientation, trace] : turns) {
@@ -432,7 +462,14 @@ TEST_F(Pages, TheInstantiateFlagChoosesBetweenTemplateAndObject)
     Open(PageName::Content);
     EXPECT_EQ(Trace(), "-menu +plain");
     screen->orientation = ScreenOrientation::LandscapeLeft;
+    EXPECT_EQ(Trace(), "~plain +plain") << "an unset flag means the object, even beside a template";
+
+    Open(PageName::ManualBookContent);
     EXPECT_EQ(Trace(), "-plain") << "a variant to be made from a template that it lacks stays closed";
+    screen->orientation = ScreenOrientation::Portrait;
+    EXPECT_EQ(Trace(), "+chapter");
+    screen->orientation = ScreenOrientation::LandscapeLeft;
+    EXPECT_EQ(Trace(), "-chapter") << "a turn that has no variant to open closes the page for good";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
@@ -536,6 +573,34 @@ TEST_F(Pages, AnArEngineThatFailsOrHangsRefusesThePage)
     EXPECT_EQ(Trace(), "-menu +ar");
 }
 
+/// A screen that takes at once whichever fixed orientation it is asked for.
+struct ObligingScreen : Testing::ScriptedScreen {
+    void RequestOrientation(ScreenOrientation request) override
+    {
+        if (request != ScreenOrientation::AutoRotation)
+            orientation = request;
+    }
+};
+
+using Orientation = Testing::SceneTest;
+
+TEST_F(Orientation, ATurnThatTheScreenUndoesAtOnceIsAnsweredForAgainWhenSeenUndone)
+{
+    const auto obliging = std::make_shared<ObligingScreen>();
+    scope->RegisterInstance<Device::IScreen>(obliging);
+    auto& controller = *Create("UiObject { OrientationController {} }").GetComponent<OrientationController>();
+    std::vector<bool> answers;
+    QObject::connect(&controller, &OrientationController::orientationChanged,
+                     [&](bool isCompatible) { answers.push_back(isCompatible); });
+    controller.SetOrientation(ScreenOrientation::Portrait);
+    Step(2);
+    obliging->orientation = ScreenOrientation::LandscapeLeft;
+    Step(1);
+    EXPECT_EQ(obliging->orientation, ScreenOrientation::Portrait);
+    Step(2);
+    EXPECT_THAT(answers, testing::ElementsAre(true, true, true));
+}
+
 using Pools = Testing::SceneTest;
 
 TEST_F(Pools, ADeactivatedInstanceIsReusedUnderItsNewParent)
@@ -552,6 +617,29 @@ TEST_F(Pools, ADeactivatedInstanceIsReusedUnderItsNewParent)
     EXPECT_EQ(&creator->GetObject(row, list.Object()), &first);
     EXPECT_THAT(list.Children(), testing::ElementsAre(&other, &spare, &first));
     EXPECT_TRUE(first.IsActive() && spare.IsActive());
+}
+
+TEST_F(Pools, RowsPassedBetweenTwoListsShowInTheOrderTheyWereAskedFor)
+{
+    const auto creator = scope->Resolve<ISceneObjectCreator>();
+    QQmlComponent* row = Template("UiObject {}");
+    Engine::SceneObject& results = Create("UiObject {}");
+    Engine::SceneObject& recent = Create("UiObject {}");
+    // As a list is refilled: its rows are let go, and as many asked for again.
+    const auto fill = [&](Engine::SceneObject& list, int count) {
+        for (Engine::SceneObject* child : list.Children())
+            child->SetActive(false);
+        std::vector<Engine::SceneObject*> asked;
+        while (std::ssize(asked) < count)
+            asked.push_back(&creator->GetObject(row, list.Object()));
+        std::vector<Engine::SceneObject*> shown;
+        std::ranges::copy_if(list.Children(), std::back_inserter(shown), &Engine::SceneObject::IsActive);
+        EXPECT_EQ(shown, asked) << count;
+    };
+    const std::pair<Engine::SceneObject*, int> fills[] = {
+        {&results, 3}, {&recent, 2}, {&results, 0}, {&recent, 2}, {&recent, 4}};
+    for (const auto& [list, count] : fills)
+        fill(*list, count);
 }
 
 TEST_F(Pools, AnInstanceMovedUnderANewParentStaysWhereItWasInTheWorld)
@@ -594,11 +682,34 @@ TEST_F(Pools, TheLimitedOneEvictsItsOldestInstanceUnlessThatIsInUse)
     EXPECT_TRUE(second);
 }
 
+TEST_F(Pools, TheFactoryInjectsWhatItIsGivenAndPlacesWhatItMakesWhereAsked)
+{
+    const auto factory = scope->Resolve<ObjectFactory>();
+    struct Needy : Engine::Injectable {
+        Engine::Injected<Device::ISettings> settings{this};
+    } needy;
+    EXPECT_EQ(&factory->Create(needy), &needy);
+    EXPECT_EQ(needy.settings, settings.get());
+
+    Create(R"(WorldObject { objectName: "turned"; position: Qt.vector3d(5, 0, 0); eulerRotation.y: 90 })");
+    const QQuaternion turn = QQuaternion::fromAxisAndAngle(0, 0, 1, 30);
+    auto& node = dynamic_cast<Engine::WorldObject&>(
+        factory->Create(Template("WorldObject { x: 7 }"), {1, 2, 3}, turn, &Named<Engine::WorldObject>("turned")));
+    EXPECT_LT((node.scenePosition() - QVector3D(1, 2, 3)).length(), 1e-5F);
+    EXPECT_TRUE(qFuzzyCompare(std::abs(QQuaternion::dotProduct(node.sceneRotation(), turn)), 1.0F));
+
+    auto& item = dynamic_cast<Engine::UiObject&>(
+        factory->Create(Template("UiObject { width: 10; height: 10 }"), {20, 600, 0}, turn));
+    EXPECT_EQ(item.parentItem(), &stage.Root());
+    EXPECT_EQ(item.position(), QPointF(20, 40));
+    EXPECT_NEAR(item.rotation(), -30, 1e-4);
+}
+
 TEST_F(Pools, TheFactoryReturnsToTheMainScopeWithItsContentScene)
 {
     const auto factory = scope->Resolve<ObjectFactory>();
     Engine::Container content(scope);
-    content.RegisterEntryPoint<ObjectFactoryConnector>();
+    content.RegisterEntryPoint<ObjectFactoryConnector, ObjectFactory, Engine::Container>();
     content.StartEntryPoints();
     EXPECT_EQ(factory->Resolve<Engine::Container>(), &content);
     content.DisposeEntryPoints();

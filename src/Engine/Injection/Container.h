@@ -46,10 +46,12 @@ public:
                                               [instance](Container&) { return instance.template Cast<void>(); }};
     }
 
-    template <std::derived_from<IEntryPoint> EntryPoint>
+    /// The entry point's constructor receives `Dependencies`, resolved from this scope.
+    template <std::derived_from<IEntryPoint> EntryPoint, class... Dependencies>
     void RegisterEntryPoint()
     {
-        _entryPointMakers.push_back([](Container& scope) { return scope.Create<EntryPoint>(); });
+        _entryPointMakers.push_back(
+            [](Container& scope) { return scope.Create<EntryPoint>(scope.Resolve<Dependencies>()...); });
     }
 
     /// Gives none when nothing answers for `T`.

@@ -47,10 +47,14 @@ void AwakenOrDestroy(SceneObject& root, Container& scope, const Steps&... steps)
 
 } // namespace
 
-SceneObject& Instantiate(QQmlComponent* source, QObject* parent, Container& scope)
+SceneObject& Instantiate(QQmlComponent* source, QObject* parent, Container& scope,
+                         const std::function<void(SceneObject&)>& prepare)
 {
     SceneObject& root = Build(source, parent);
-    AwakenOrDestroy(root, scope);
+    AwakenOrDestroy(root, scope, std::function<void()>(), [&] {
+        if (prepare)
+            prepare(root);
+    });
     return root;
 }
 
@@ -123,6 +127,11 @@ void Scenes::UnloadAll()
         if (IsLoaded(index))
             Unload(index);
     }
+}
+
+void Scenes::CollectGarbage()
+{
+    _engine.collectGarbage();
 }
 
 } // namespace Engine

@@ -9,9 +9,10 @@ class QQmlEngine;
 
 namespace Engine {
 
-/// Makes an instance of a template under an item or a node: builds the tree, injects it from `scope`, then runs its
-/// callbacks. Throws when the template is missing or broken, or its root is no scene object.
-SceneObject& Instantiate(QQmlComponent* source, QObject* parent, Container& scope);
+/// Makes an instance of a template under an item or a node: builds the tree, injects it from `scope`, lets `prepare`
+/// see it, then runs its callbacks. Throws when the template is missing or broken, or its root is no scene object.
+SceneObject& Instantiate(QQmlComponent* source, QObject* parent, Container& scope,
+                         const std::function<void(SceneObject&)>& prepare = {});
 
 /// The component on a scene's root that says what the scene's scope provides.
 class SceneScope : public Component {
@@ -51,6 +52,9 @@ public:
 
     /// Unloads the scenes from the last to the first.
     void UnloadAll();
+
+    /// Has the script engine free what nothing refers to any more, of which an unloaded scene leaves much behind.
+    void CollectGarbage();
 
     bool IsLoaded(int index) const { return ScopeOf(index) != nullptr; }
     std::shared_ptr<Container> ScopeOf(int index) const { return _scenes.at(index).scope; }

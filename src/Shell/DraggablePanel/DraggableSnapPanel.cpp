@@ -13,6 +13,7 @@ void DraggableSnapPanel::FollowDragsOf(const PointerArea* area)
 
 void DraggableSnapPanel::OnCreated()
 {
+    _panelStartSize = MainPanel().size();
     UiSizeChanger::OnCreated();
     FollowDragsOf(GetComponent<PointerArea>());
 }

@@ -70,14 +70,8 @@ void UiSizeChanger::OnCreated()
 {
     if (!accessToCanvas)
         canvasRectTransform = Owner().GetComponentInParents<Engine::UiCanvas>();
-    CalculateSnapSizes();
-    _currentState = DetermineStateFromHeight(MainPanel().height());
-}
-
-void UiSizeChanger::OnEnabled()
-{
-    WhileEnabled(canvasRectTransform, &QQuickItem::widthChanged, &UiSizeChanger::FollowCanvas);
-    WhileEnabled(canvasRectTransform, &QQuickItem::heightChanged, &UiSizeChanger::FollowCanvas);
+    if (!canvasRectTransform)
+        Engine::ThrowMissing<Engine::UiCanvas>();
 }
 
 void UiSizeChanger::OnDisabled()
@@ -146,13 +140,6 @@ void UiSizeChanger::ResetSizeTo(PanelSizeState state)
     _currentState = state;
     const qreal height = GetPanelHeight(state);
     MainPanel().SetSize({GetPanelWidth(height), height});
-}
-
-void UiSizeChanger::FollowCanvas()
-{
-    CalculateSnapSizes();
-    if (HasHeight(_currentState))
-        ResetSizeTo(_currentState);
 }
 
 Engine::Task<> UiSizeChanger::SetPanelStateAsync(PanelSizeState state, double duration)

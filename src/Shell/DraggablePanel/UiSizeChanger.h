@@ -60,7 +60,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnEnabled() override;
     void OnDisabled() override;
 
     void SetHeightSize(qreal height);
@@ -76,7 +75,6 @@ private:
     qreal GetPanelWidth(qreal height) const;
     PanelSizeState DetermineStateFromHeight(qreal height) const;
     void ResetSizeTo(PanelSizeState state);
-    void FollowCanvas();
     Engine::Task<> SetPanelStateAsync(PanelSizeState state, double duration);
     Engine::Task<> SnapToSizeAsync(qreal height, double duration, std::stop_token stop);
     Engine::Task<> ShrinkThenHide(std::stop_token reopened);

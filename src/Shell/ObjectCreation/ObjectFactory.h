@@ -3,6 +3,9 @@
 #include "Engine/Injection/Container.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <QQuaternion>
+#include <QVector3D>
+
 class QQmlComponent;
 
 namespace Shell {
@@ -30,8 +33,21 @@ public:
         return Resolve<T>();
     }
 
-    /// An injected instance of a template under an item or a node.
-    Engine::SceneObject& Create(QQmlComponent* source, QObject* parent) const;
+    /// Injects an object that exists already.
+    template <std::derived_from<Engine::Injectable> T>
+    T& Create(T& object) const
+    {
+        Resolver().Inject(object);
+        return object;
+    }
+
+    /// An injected instance of a template under an item or a node; without a parent, on the stage.
+    Engine::SceneObject& Create(QQmlComponent* source, QObject* parent = nullptr) const;
+
+    /// The same, placed at a world position and rotation before its callbacks run. An item takes the position's x and
+    /// y as a screen point and turns only about the axis towards the viewer.
+    Engine::SceneObject& Create(QQmlComponent* source, QVector3D position, const QQuaternion& rotation,
+                                QObject* parent = nullptr) const;
 
     void SetResolver(Engine::Ref<Engine::Container> resolver) { _resolver = std::move(resolver); }
 
@@ -42,15 +58,21 @@ private:
     Engine::Ref<Engine::Container> _resolver;
 };
 
-/// Points the shared factory at a content scene's scope for as long as that scene is loaded.
-class ObjectFactoryConnector : public Engine::Injectable, public Engine::IEntryPoint {
+/// Points the shared factory at a content scene's scope for as long as that scene is loaded. Its scope hands it both
+/// through its constructor.
+class ObjectFactoryConnector : public Engine::IEntryPoint {
 public:
+    ObjectFactoryConnector(Engine::Ref<ObjectFactory> objectFactory,
+                           Engine::Ref<Engine::Container> currentScopeResolver)
+        : _objectFactory(std::move(objectFactory)), _currentScopeResolver(std::move(currentScopeResolver))
+    {}
+
     void Start() override { _objectFactory->SetResolver(_currentScopeResolver); }
     void Dispose() override { _objectFactory->SetResolver(nullptr); }
 
 private:
-    Engine::Injected<ObjectFactory> _objectFactory{this};
-    Engine::Injected<Engine::Container> _currentScopeResolver{this};
+    Engine::Ref<ObjectFactory> _objectFactory;
+    Engine::Ref<Engine::Container> _currentScopeResolver;
 };
 
 /// A main-scene object's way to a component of the content scene: resolved on first use, and anew when that one was

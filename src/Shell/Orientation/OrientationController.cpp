@@ -72,12 +72,12 @@ void OrientationController::InitializeAutoRotation()
 
 void OrientationController::HandleOrientationChange()
 {
-    if (_lastKnownOrientationIsLandscape == IsLandscape())
+    const bool isLandscape = IsLandscape();
+    if (_lastKnownOrientationIsLandscape == isLandscape)
         return;
-    const bool isCompatible = AdjustOrientation();
-    // Read after the adjustment, which may have turned the screen at once.
-    _lastKnownOrientationIsLandscape = IsLandscape();
-    emit orientationChanged(isCompatible);
+    // Kept from before the adjustment: a screen that it turns at once is answered for again on the next pass.
+    _lastKnownOrientationIsLandscape = isLandscape;
+    emit orientationChanged(AdjustOrientation());
 }
 
 bool OrientationController::AdjustOrientation()

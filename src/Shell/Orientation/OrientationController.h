@@ -39,7 +39,7 @@ public:
     void SetActive(bool isActive);
 
     /// Stops watching; nothing answers until the next `SetOrientation`.
-    void CancelOrientationChecking() { _monitor.Cancel(); }
+    void CancelOrientationChecking() { _cancellationTokenSource.Cancel(); }
 
     Q_INVOKABLE void SetLandscapeOrientation();
     Q_INVOKABLE void SetPortraitOrientation();
@@ -49,7 +49,7 @@ signals:
     void orientationChanged(bool isCompatible);
 
 private:
-    void StartOrientationMonitoring() { MonitorOrientation(_monitor.Restart()); }
+    void StartOrientationMonitoring() { MonitorOrientation(_cancellationTokenSource.Restart()); }
     Engine::Task<> MonitorOrientation(std::stop_token stop);
     void InitializeAutoRotation();
     void HandleOrientationChange();
@@ -58,7 +58,7 @@ private:
 
     bool autoRotateScreen = true;
     Engine::Injected<Device::IScreen> _screen{this};
-    Engine::Cancellation _monitor;
+    Engine::Cancellation _cancellationTokenSource;
     Device::ScreenOrientation _targetOrientation = Device::ScreenOrientation::None;
     bool _isAutoRotationInitialized = false;
     std::optional<bool> _lastKnownOrientationIsLandscape;

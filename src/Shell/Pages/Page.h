@@ -24,16 +24,16 @@ public:
     virtual Engine::UiObject* GetRootTransform() const = 0;
 };
 
-/// A page that can be given something to show; it is an `IPageController` too.
-class IPageDataController {
+/// A page that can be given something to show. The page base is virtual, so that a `PageController` can be one.
+class IPageDataController : public virtual IPageController {
 public:
-    virtual ~IPageDataController() = default;
+    using IPageController::Open;
     virtual void Open(const std::shared_ptr<PageData>& data) = 0;
 };
 
 /// The usual page: opening and closing switch its object on and off. Its root rectangle, which the safe area
 /// re-anchors, is that object unless `rootTransform` is set.
-class PageController : public Engine::Component, public IPageController {
+class PageController : public Engine::Component, public virtual IPageController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::UiObject* rootTransform MEMBER rootTransform)

@@ -11,8 +11,7 @@ bool PageConfig::SupportsOrientation(bool isLandscape) const
 
 bool PageConfig::ShouldInstantiate(bool isLandscape) const
 {
-    return SupportsOrientation(isLandscape) &&
-           (isLandscape ? ShouldInstantiateLandscape() : ShouldInstantiatePortrait());
+    return SupportsOrientation(isLandscape) && (isLandscape ? shouldInstantiateLandscape : shouldInstantiatePortrait);
 }
 
 QQmlComponent* PageConfig::GetTemplate(bool isLandscape) const

@@ -8,31 +8,25 @@
 
 namespace Shell {
 
-/// Describes one page: the scenes it may live in, the orientation it needs, and its two variants. A variant with a
-/// template is instantiated on first use, unless its instantiate flag says that it is the object of the scene; a
-/// variant without a template is always that object. Variants that name the same template, or the same object, share
-/// one controller.
+/// Describes one page: the scenes it may live in, the orientation it needs, and its two variants. Each variant's
+/// instantiate flag says whether it is made from its template on first use or is the object of the scene. Variants that
+/// name the same template, or the same object, are one page.
 class PageConfig : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Shell::PageName pageName MEMBER pageName)
     Q_PROPERTY(Shell::CombinedSceneName sceneName MEMBER sceneName)
     Q_PROPERTY(Device::ScreenOrientation requiredOrientation MEMBER requiredOrientation)
-    Q_PROPERTY(bool shouldInstantiatePortrait READ ShouldInstantiatePortrait WRITE SetShouldInstantiatePortrait)
+    Q_PROPERTY(bool shouldInstantiatePortrait MEMBER shouldInstantiatePortrait)
     Q_PROPERTY(QQmlComponent* portraitPageTemplate MEMBER portraitPageTemplate)
     Q_PROPERTY(Engine::UiObject* portraitPageObject MEMBER portraitPageObject)
-    Q_PROPERTY(bool shouldInstantiateLandscape READ ShouldInstantiateLandscape WRITE SetShouldInstantiateLandscape)
+    Q_PROPERTY(bool shouldInstantiateLandscape MEMBER shouldInstantiateLandscape)
     Q_PROPERTY(QQmlComponent* landscapePageTemplate MEMBER landscapePageTemplate)
     Q_PROPERTY(Engine::UiObject* landscapePageObject MEMBER landscapePageObject)
 
 public:
     bool SupportsOrientation(bool isLandscape) const;
     bool ShouldInstantiate(bool isLandscape) const;
-    bool SharesTemplate() const
-    {
-        return ShouldInstantiatePortrait() && ShouldInstantiateLandscape() && portraitPageTemplate &&
-               portraitPageTemplate == landscapePageTemplate;
-    }
 
     /// Both log an error and give none for an orientation that the page does not have.
     QQmlComponent* GetTemplate(bool isLandscape) const;
@@ -44,19 +38,9 @@ public:
 
 private:
     bool RequireOrientation(bool isLandscape) const;
-    bool ShouldInstantiatePortrait() const
-    {
-        return shouldInstantiatePortrait.value_or(portraitPageTemplate != nullptr);
-    }
-    bool ShouldInstantiateLandscape() const
-    {
-        return shouldInstantiateLandscape.value_or(landscapePageTemplate != nullptr);
-    }
-    void SetShouldInstantiatePortrait(bool should) { shouldInstantiatePortrait = should; }
-    void SetShouldInstantiateLandscape(bool should) { shouldInstantiateLandscape = should; }
 
-    std::optional<bool> shouldInstantiatePortrait;
-    std::optional<bool> shouldInstantiateLandscape;
+    bool shouldInstantiatePortrait = false;
+    bool shouldInstantiateLandscape = false;
     QQmlComponent* portraitPageTemplate = nullptr;
     Engine::UiObject* portraitPageObject = nullptr;
     QQmlComponent* landscapePageTemplate = nullptr;

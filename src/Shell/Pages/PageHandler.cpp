@@ -138,9 +138,8 @@ void PageHandler::HandleOrientationChange(bool isOrientationCorrect)
     if (!_currentPageController || _currentPageController != _pageControllers[{_currentPageName, isLandscape}]) {
         // Only a turn that can open the other variant leaves the page open; one that cannot closes it.
         const auto config = _pageConfigMap.find(_currentPageName);
-        _isSwitchingVariant = _currentPageController && config != _pageConfigMap.end() &&
-                              config->second->SupportsOrientation(isLandscape) &&
-                              GetPageController(*config->second, isLandscape);
+        _isSwitchingVariant =
+            _currentPageController && config != _pageConfigMap.end() && HasVariant(*config->second, isLandscape);
         const Engine::Finally switched([this] { _isSwitchingVariant = false; });
         CloseCurrentPage(false);
         LoadCurrentPage(isLandscape);
@@ -191,11 +190,6 @@ IPageController* PageHandler::GetPageController(const PageConfig& config, bool i
     Engine::Ref<IPageController>& cached = _pageControllers[{config.pageName, isLandscape}];
     if (cached)
         return cached;
-    // One template for both orientations makes one page, which the first turn takes over as an object shared by both
-    // variants is.
-    if (const auto other = _pageControllers.find({config.pageName, !isLandscape});
-        config.SharesTemplate() && other != _pageControllers.end() && other->second)
-        return cached = other->second;
     const Engine::SceneObject* object = GetPageObject(config, isLandscape);
     return cached = object ? object->GetComponent<IPageController>() : nullptr;
 }
@@ -204,12 +198,22 @@ Engine::SceneObject* PageHandler::GetPageObject(const PageConfig& config, bool i
 {
     if (!config.ShouldInstantiate(isLandscape))
         return config.GetObject(isLandscape);
-
     QQmlComponent* source = config.GetTemplate(isLandscape);
-    if (!source)
-        return nullptr;
-    // Not from a pool: that would hand a closed variant of one page to another page with the same template.
-    return &_objectFactory->Create(source, Owner().Object());
+    return source ? &_objectCreator->GetObject(source, Owner().Object(), true) : nullptr;
+}
+
+bool PageHandler::HasVariant(const PageConfig& config, bool isLandscape) const
+{
+    if (!config.SupportsOrientation(isLandscape))
+        return false;
+    if (const auto cached = _pageControllers.find({config.pageName, isLandscape});
+        cached != _pageControllers.end() && cached->second)
+        return true;
+    // Made only once the shown variant is closed, so that a template for both orientations gives its one instance back.
+    if (config.ShouldInstantiate(isLandscape))
+        return config.GetTemplate(isLandscape) != nullptr;
+    const Engine::UiObject* object = config.GetObject(isLandscape);
+    return object && object->GetComponent<IPageController>();
 }
 
 } // namespace Shell

@@ -2,7 +2,7 @@
 
 #include "Device/Ar/IArEngine.h"
 #include "Shell/CameraPermission/CameraPermissionController.h"
-#include "Shell/ObjectCreation/ObjectFactory.h"
+#include "Shell/ObjectCreation/ObjectCreators.h"
 #include "Shell/Orientation/OrientationController.h"
 #include "Shell/Pages/Page.h"
 #include "Shell/Pages/PageConfig.h"
@@ -16,7 +16,9 @@
 namespace Shell {
 
 /// The navigator: every page change goes through it. It switches scenes behind the loading overlay, shows the variant
-/// for the device's orientation, and keeps the history. Variants made from templates become children of its object.
+/// for the device's orientation, and keeps the history. Variants made from templates come from its own pool, as
+/// children of its object; each page therefore needs a template of its own, or a closed page would be handed to
+/// another.
 class PageHandler : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -71,6 +73,8 @@ private:
     void CloseCurrentPage(bool addToHistory);
     IPageController* GetPageController(const PageConfig& config, bool isLandscape);
     Engine::SceneObject* GetPageObject(const PageConfig& config, bool isLandscape);
+    /// Whether the page has a variant for the orientation, without making it.
+    bool HasVariant(const PageConfig& config, bool isLandscape) const;
 
     QList<PageConfig*> pageConfigs;
     Engine::UiObject* loading = nullptr;
@@ -79,7 +83,7 @@ private:
     bool showOrientationPanelIfAutoRotateFails = true;
 
     Engine::Injected<SceneHandler> _sceneHandler{this};
-    Engine::Injected<ObjectFactory> _objectFactory{this};
+    Engine::Injected<ISceneObjectCreator> _objectCreator{this};
     Engine::Injected<CameraPermissionController> _cameraPermissionController{this};
     Engine::Injected<Device::IArEngine> _arEngine{this};
 

@@ -53,10 +53,11 @@ Engine::Task<> SceneHandler::ChangeScene(CombinedSceneName combinedSceneName, bo
 
 Engine::Task<> SceneHandler::UnloadScene(SceneName sceneName, std::stop_token timeoutToken)
 {
-    // Not at once: the request usually comes from a callback of the scene itself.
-    co_await Engine::NextFrame(timeoutToken);
+    // The scene's objects are freed once the running frame is over.
     _scenes->Unload(int(sceneName));
+    co_await Engine::NextFrame(timeoutToken);
     co_await Engine::NextFrame();
+    _scenes->CollectGarbage();
 }
 
 std::vector<SceneName> SceneHandler::GetIndividualScenes(CombinedSceneName combinedSceneName) const

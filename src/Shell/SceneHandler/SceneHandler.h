@@ -22,6 +22,8 @@ public:
     /// `activeScene` a scene that has to be loaded is made ready and waits for `ActiveLoadedScene`.
     Engine::Task<> ChangeScene(CombinedSceneName combinedSceneName, bool activeScene = true);
 
+    /// Unloads at once; ends a frame after the scene's objects are freed, once the script engine has freed what they
+    /// left behind.
     Engine::Task<> UnloadScene(SceneName sceneName, std::stop_token timeoutToken);
 
     /// Brings the scene that is ready and waiting into being; does nothing when none waits.
