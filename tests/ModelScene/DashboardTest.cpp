@@ -66,7 +66,8 @@ struct DashboardScreen : Dashboard {
         pages = &AwakenPageScene(*Template(PageScene("AppCanvas", "MainMenu", R"(
             Config { pageName: Shell.PageName.MainMenu; portraitPageObject: menu },
             Config { pageName: Shell.PageName.DashboardDisplay; portraitPageTemplate: dashboard;
-                     landscapePageTemplate: dashboard })",
+                     landscapePageTemplate: dashboard; shouldInstantiatePortrait: true;
+                     shouldInstantiateLandscape: true })",
                                                      R"(
             UiObject { id: menu; active: false; PageController {} }
             Component { id: dashboard; DashboardPage {} })")),

@@ -141,7 +141,12 @@ void PageHandler::HandleOrientationChange(bool isOrientationCorrect)
         _isSwitchingVariant =
             _currentPageController && config != _pageConfigMap.end() && HasVariant(*config->second, isLandscape);
         const Engine::Finally switched([this] { _isSwitchingVariant = false; });
+        IPageController* const shown = _currentPageController;
         CloseCurrentPage(false);
+        // A page that stays open through a turn is still its template's one instance, which the pool would not hand
+        // out again while it is in use; it serves the other orientation too.
+        if (_isSwitchingVariant && shown && shown->IsOpen() && SharesTemplate(*config->second))
+            _pageControllers[{_currentPageName, isLandscape}] = shown;
         LoadCurrentPage(isLandscape);
     } else if (!_currentPageController->IsOpen()) {
         OpenCurrentPage();
@@ -200,6 +205,12 @@ Engine::SceneObject* PageHandler::GetPageObject(const PageConfig& config, bool i
         return config.GetObject(isLandscape);
     QQmlComponent* source = config.GetTemplate(isLandscape);
     return source ? &_objectCreator->GetObject(source, Owner().Object(), true) : nullptr;
+}
+
+bool PageHandler::SharesTemplate(const PageConfig& config)
+{
+    return config.ShouldInstantiate(false) && config.ShouldInstantiate(true) && config.GetTemplate(false) &&
+           config.GetTemplate(false) == config.GetTemplate(true);
 }
 
 bool PageHandler::HasVariant(const PageConfig& config, bool isLandscape) const
