@@ -27,6 +27,12 @@ class PageConfig : public QObject {
 public:
     bool SupportsOrientation(bool isLandscape) const;
     bool ShouldInstantiate(bool isLandscape) const;
+    /// Whether both orientations are made from one template, and so are one instance.
+    bool SharesTemplate() const
+    {
+        return shouldInstantiatePortrait && shouldInstantiateLandscape && portraitPageTemplate &&
+               portraitPageTemplate == landscapePageTemplate;
+    }
 
     /// Both log an error and give none for an orientation that the page does not have.
     QQmlComponent* GetTemplate(bool isLandscape) const;

@@ -145,7 +145,7 @@ void PageHandler::HandleOrientationChange(bool isOrientationCorrect)
         CloseCurrentPage(false);
         // A page that stays open through a turn is still its template's one instance, which the pool would not hand
         // out again while it is in use; it serves the other orientation too.
-        if (_isSwitchingVariant && shown && shown->IsOpen() && SharesTemplate(*config->second))
+        if (_isSwitchingVariant && shown && shown->IsOpen() && config->second->SharesTemplate())
             _pageControllers[{_currentPageName, isLandscape}] = shown;
         LoadCurrentPage(isLandscape);
     } else if (!_currentPageController->IsOpen()) {
@@ -205,12 +205,6 @@ Engine::SceneObject* PageHandler::GetPageObject(const PageConfig& config, bool i
         return config.GetObject(isLandscape);
     QQmlComponent* source = config.GetTemplate(isLandscape);
     return source ? &_objectCreator->GetObject(source, Owner().Object(), true) : nullptr;
-}
-
-bool PageHandler::SharesTemplate(const PageConfig& config)
-{
-    return config.ShouldInstantiate(false) && config.ShouldInstantiate(true) && config.GetTemplate(false) &&
-           config.GetTemplate(false) == config.GetTemplate(true);
 }
 
 bool PageHandler::HasVariant(const PageConfig& config, bool isLandscape) const

@@ -75,7 +75,6 @@ private:
     Engine::SceneObject* GetPageObject(const PageConfig& config, bool isLandscape);
     /// Whether the page has a variant for the orientation, without making it.
     bool HasVariant(const PageConfig& config, bool isLandscape) const;
-    static bool SharesTemplate(const PageConfig& config);
 
     QList<PageConfig*> pageConfigs;
     Engine::UiObject* loading = nullptr;
